@@ -1,0 +1,33 @@
+#pragma once
+// The rules that choose a deal number: from the clock, and from the text typed
+// into the deal dialog.
+
+#include <string>
+#include <string_view>
+
+namespace virsella {
+
+class Clock;
+
+// The deal number for a new game started from the clock.
+double dealNumberFromClock(Clock& clock);
+
+// The number at the start of a text: blanks anywhere are ignored, then the
+// longest leading decimal number (sign, digits, one point, exponent) counts;
+// a text that does not begin with a number gives 0. Locale-independent.
+double valueOfText(std::string_view text);
+
+// What the deal dialog's OK makes of its text.
+struct DealEntry {
+    double dealNo = 0;    // stored in DealNo, also when turned down
+    bool accepted = false; // true: the dialog closes; false: its text goes back to "1998"
+};
+DealEntry evaluateDealEntry(std::string_view text);
+
+inline constexpr std::string_view kDealDialogInitialText = "1998";
+
+// The deal number as the title shows it: a leading blank unless negative, a
+// point, no trailing zeros (" 1998", " 31.13").
+std::string dealNumberText(double dealNo);
+
+}  // namespace virsella

@@ -1,0 +1,94 @@
+#include "Game.h"
+
+#include "Cards.h"
+#include "DealNumber.h"
+#include "GameEnd.h"
+#include "MoveRule.h"
+#include "ProgramState.h"
+#include "Shell.h"
+#include "WindowTitle.h"
+
+namespace virsella {
+
+Game::Game(ProgramState& program, Shell& shell, Clock& clock)
+    : program_(program), shell_(shell), clock_(clock) {}
+
+void Game::Main(std::int16_t GO, std::string_view V1) {
+    switch (GO) {
+    case 1:
+        // Back is hidden whenever no deal is in play; a stray stock click is ignored.
+        if (program_.InPlay != 1) return;
+        dealStep(1);
+        return;
+    case 2:
+        MoveRule::apply(table_, program_, shell_, V1);
+        return;
+    default:
+        newGame();
+        dealStep(3);
+        return;
+    }
+}
+
+void Game::NewG() {
+    program_.DealNo = dealNumberFromClock(clock_);
+    startDeal();
+}
+
+void Game::startDeal() {
+    if (program_.HasDealt == 1)
+        Main(4, "");
+    else
+        Main(0, "New");
+}
+
+void Game::newGame() {
+    // Clearing an empty table changes nothing, so every mode clears; a mode 0
+    // arriving after a deal would otherwise deal onto the old piles.
+    program_.Deck.clear();
+    table_.reset();
+    program_.HasDealt = 1;
+    program_.InPlay = 1;
+    program_.Deck = generator_.Tus(program_.DealNo, shell_);
+    program_.DealNoText = dealNumberText(program_.DealNo);
+    table_.NextSlot = 1;
+    table_.DeckPos = 1;
+}
+
+void Game::dealStep(int times) {
+    for (int i = 0; i < times; ++i) {
+        if (table_.DeckPos == kCardCount + 1) {
+            endDeal(table_.PileSize[1] + table_.PileSize[2] == kCardCount);
+            return;  // the end of a deal may have laid out the next one already
+        }
+        const char symbol = program_.Deck[static_cast<std::size_t>(table_.DeckPos - 1)];
+        const int k = table_.NextSlot;
+        table_.PileCards[static_cast<std::size_t>(k)] += symbol;
+        ++table_.PileSize[static_cast<std::size_t>(k)];
+        if (program_.SoundOn == 1) shell_.playSound(Sound::sndMove);
+        const std::string code = codeOfSymbol(symbol);
+        shell_.moveCard(code, slotLeft(k), slotTop(k));
+        shell_.cardToFront(code);
+        ++table_.NextSlot;
+        if (table_.NextSlot == kSlotCount + 1) {
+            endDeal(false);
+            return;
+        }
+        ++table_.DeckPos;
+        shell_.setTitle(playTitle(program_.DealNoText, kCardCount + 1 - table_.DeckPos));
+    }
+}
+
+void Game::endDeal(bool won) {
+    if (end_ == nullptr) {
+        program_.InPlay = 0;
+        shell_.hideBack();
+        return;
+    }
+    if (won)
+        end_->Win();
+    else
+        end_->lose();
+}
+
+}  // namespace virsella

@@ -1,0 +1,50 @@
+#pragma once
+// The game controller: Main is the one entry for every action on the table.
+
+#include <cstdint>
+#include <string_view>
+
+#include "DealGenerator.h"
+#include "TableState.h"
+
+namespace virsella {
+
+class Clock;
+class GameEnd;
+class Shell;
+struct ProgramState;
+
+class Game {
+public:
+    Game(ProgramState& program, Shell& shell, Clock& clock);
+
+    // Who ends a deal. Without one, the deal just stops: InPlay 0 and Back hidden.
+    void setGameEnd(GameEnd* end) { end_ = end; }
+
+    // Mode 0 "New" / 4 "": new game; 1: stock click; 2: card click with its code.
+    void Main(std::int16_t GO, std::string_view V1);
+
+    // A new game with the deal number from the clock.
+    void NewG();
+    // Starts a deal with the current DealNo, in the mode HasDealt calls for.
+    void startDeal();
+
+    const TableState& table() const { return table_; }
+    ProgramState& program() { return program_; }
+    const ProgramState& program() const { return program_; }
+    Shell& shell() { return shell_; }
+
+private:
+    void newGame();
+    void dealStep(int times);
+    void endDeal(bool won);
+
+    ProgramState& program_;
+    Shell& shell_;
+    Clock& clock_;
+    GameEnd* end_ = nullptr;
+    TableState table_;
+    DealGenerator generator_;
+};
+
+}  // namespace virsella

@@ -1,0 +1,25 @@
+#pragma once
+// The game's one move: a pile whose neighbours' top cards share a suit or a
+// rank is laid onto its left neighbour, and the later piles close up.
+
+#include <string_view>
+
+namespace virsella {
+
+class Shell;
+struct ProgramState;
+struct TableState;
+
+inline constexpr std::string_view kIllegalMoveText = "Этот ход недопустим!";
+
+class MoveRule {
+public:
+    // The slot whose pile the clicked card tops, or 0 when there is none.
+    static int clickedSlot(const TableState& table, std::string_view code);
+    // Whether clicking the top card of slot k is a legal move.
+    static bool isLegal(const TableState& table, int k);
+    // Mode 2 of Main: refuse with a message, or merge and close up.
+    static void apply(TableState& table, const ProgramState& program, Shell& shell, std::string_view V1);
+};
+
+}  // namespace virsella

@@ -1,0 +1,28 @@
+#include "WindowTitle.h"
+
+namespace virsella {
+
+std::string_view cardsWord(int n) {
+    const int lastTwo = n % 100;
+    if (lastTwo >= 11 && lastTwo <= 19) return "карт";
+    switch (n % 10) {
+    case 1: return "карта";
+    case 2:
+    case 3:
+    case 4: return "карты";
+    default: return "карт";
+    }
+}
+
+std::string playTitle(std::string_view dealNoText, int cardsLeft) {
+    std::string title = "Пасьянс  ''Вирселлы'':  расклад ";
+    title += dealNoText;
+    title += ", осталось: ";
+    title += ' ';
+    title += std::to_string(cardsLeft);
+    title += ' ';
+    title += cardsWord(cardsLeft);
+    return title;
+}
+
+}  // namespace virsella

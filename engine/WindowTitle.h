@@ -1,0 +1,16 @@
+#pragma once
+// The main window's caption: at load, and during play with the cards left.
+
+#include <string>
+#include <string_view>
+
+namespace virsella {
+
+inline constexpr std::string_view kCaptionAtLoad = "Пасьянс  ''Вирселлы''";
+
+// "карт", "карта" or "карты" for n cards.
+std::string_view cardsWord(int n);
+// Title while a deal is in play; dealNoText carries its own leading blank.
+std::string playTitle(std::string_view dealNoText, int cardsLeft);
+
+}  // namespace virsella

@@ -1,0 +1,21 @@
+#pragma once
+// The lost-games count as text: its first field in the file, its growth by one
+// without any limit, and the word that follows it.
+
+#include <string>
+#include <string_view>
+
+namespace virsella {
+
+// The first field: blanks before it skipped, ended by a blank, comma or line end.
+std::string firstField(std::string_view fileText);
+// Digits only, at least one.
+bool isWholeNumber(std::string_view text);
+// A whole number plus one, in decimal text of any length ("99" gives "100").
+std::string incrementDecimal(std::string_view digits);
+// " 7 \r\n" for "7".
+std::string countLine(std::string_view digits);
+// "раз", "разa" (Latin a) or "" after the count text.
+std::string_view timesWord(std::string_view countText);
+
+}  // namespace virsella

@@ -1,0 +1,36 @@
+#pragma once
+// The end of a deal (Win, lose) and the statistics command (Hi_Click).
+
+#include <string_view>
+
+#include "GameEnd.h"
+
+namespace virsella {
+
+class Game;
+class StatisticsFile;
+
+inline constexpr std::string_view kWinText =
+    "Поздравляем, пасьянс сошёлся! Это действительно большая редкость!\n\r"
+    "                                            Начать новую игру?";
+inline constexpr std::string_view kLoseText = "К сожалению, пасьянс не сошёлся. Начать новую игру?";
+
+class GameResults : public GameEnd {
+public:
+    GameResults(Game& game, StatisticsFile& file);
+
+    void Win() override;
+    void lose() override;
+    void Hi_Click();
+
+    // The statistics box's text for a count text.
+    static std::string statisticsText(std::string_view countText);
+
+private:
+    void countLostGame();
+
+    Game& game_;
+    StatisticsFile& file_;
+};
+
+}  // namespace virsella
