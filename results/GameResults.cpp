@@ -37,8 +37,9 @@ void GameResults::countLostGame() {
 }
 
 void GameResults::Hi_Click() {
-    const auto countText = file_.readCountText();
-    game_.shell().information(statisticsText(countText.value_or("0")));
+    // A missing or empty file means no game has been lost yet.
+    const std::string countText = file_.readCountText().value_or("");
+    game_.shell().information(statisticsText(countText.empty() ? "0" : countText));
 }
 
 std::string GameResults::statisticsText(std::string_view countText) {
