@@ -1,0 +1,11 @@
+#pragma once
+// Small pictures of example positions for the help document.
+
+#include <QString>
+
+namespace artgen {
+
+// Writes the pictures into folder; sets failed when one cannot be written.
+void writeHelpPictures(const QString& folder, bool& failed);
+
+}  // namespace artgen

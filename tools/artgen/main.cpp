@@ -1,0 +1,118 @@
+// Makes all of the game's artwork, sounds and help pictures anew:
+//   virsella-artgen REPOSITORY_ROOT
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+#include "CardBacks.h"
+#include "CardFaces.h"
+#include "GifWriter.h"
+#include "HelpPictures.h"
+#include "Icons.h"
+#include "WaveSynth.h"
+
+namespace {
+
+const char* const kSuits = "BHTP";
+const char* const kRanks = "67890JQKA";
+
+bool failed = false;
+
+void save(const QImage& image, const QString& path, const char* format = "PNG", int quality = -1) {
+    QDir().mkpath(QFileInfo(path).path());
+    if (!image.save(path, format, quality)) {
+        std::fprintf(stderr, "virsella-artgen: cannot write %s\n", qPrintable(path));
+        failed = true;
+    }
+}
+
+void saveBytes(const QByteArray& bytes, const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "virsella-artgen: cannot write %s\n", qPrintable(path));
+        failed = true;
+    }
+}
+
+// Both scales of an image: name.png and name@2x.png.
+template <typename Make>
+void saveBoth(const QString& pathWithoutSuffix, Make make) {
+    save(make(1), pathWithoutSuffix + ".png");
+    save(make(2), pathWithoutSuffix + "@2x.png");
+}
+
+QImage contactSheet(int scale) {
+    const int gap = 6;
+    const int cellW = 72 + gap, cellH = 96 + gap;
+    const int width = gap + 9 * cellW;
+    const int height = gap + 5 * cellH + 16 + 45 + 2 * gap;
+    QImage sheet(width * scale, height * scale, QImage::Format_RGB32);
+    sheet.fill(QColor(0, 128, 0));
+    QPainter p(&sheet);
+    p.scale(scale, scale);
+    for (int s = 0; s < 4; ++s)
+        for (int r = 0; r < 9; ++r) {
+            const QString code = QString(QLatin1Char(kSuits[s])) + QLatin1Char(kRanks[r]);
+            p.drawImage(QRectF(gap + r * cellW, gap + s * cellH, code == "B8" ? 71 : 72, 96),
+                        artgen::cardFace(code, scale));
+        }
+    const int row = gap + 4 * cellH;
+    p.drawImage(QRectF(gap, row, 72, 96), artgen::builtInBack(scale));
+    for (int choice = 1; choice <= 6; ++choice)
+        p.drawImage(QRectF(gap + choice * cellW, row, 72, 96), artgen::chooserBack(choice));
+    int x = gap + 7 * cellW;
+    p.drawImage(QRectF(x, row, 32, 32), artgen::heartIcon(32 * scale));
+    p.drawImage(QRectF(x + 36, row, 32, 32), artgen::aboutIcon(32 * scale));
+    for (int frame = 0; frame < 4; ++frame)
+        p.drawImage(QRectF(x + frame * 20, row + 40, 16, 16), artgen::heartFrame(frame, scale));
+    p.drawImage(QRectF(x, row + 64, 16, 16), artgen::heartIcon(16 * scale));
+    p.drawImage(QRectF(x + 20, row + 64, 16, 16), artgen::aboutIcon(16 * scale));
+    p.drawImage(QRectF(gap, row + cellH + 16, 960 * 0.65, 45 * 0.65), artgen::beaconStrip());
+    return sheet;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: virsella-artgen REPOSITORY_ROOT\n");
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    const QString assets = root.filePath("assets");
+    const QString data = root.filePath("data");
+
+    for (const char* s = kSuits; *s; ++s)
+        for (const char* r = kRanks; *r; ++r) {
+            const QString code = QString(QLatin1Char(*s)) + QLatin1Char(*r);
+            const QString name = QString(QLatin1Char(*s)) + QLatin1Char('_') + QLatin1Char(*r);
+            saveBoth(assets + "/cards/" + name, [&](int scale) { return artgen::cardFace(code, scale); });
+        }
+    saveBoth(assets + "/back", [](int scale) { return artgen::builtInBack(scale); });
+    save(artgen::heartIcon(32), assets + "/icons/heart32.png");
+    save(artgen::heartIcon(16), assets + "/icons/heart16.png");
+    for (int frame = 0; frame < 4; ++frame)
+        saveBoth(assets + QStringLiteral("/icons/loop%1").arg(frame),
+                 [frame](int scale) { return artgen::heartFrame(frame, scale); });
+    save(artgen::aboutIcon(32), assets + "/icons/about32.png");
+    save(artgen::aboutIcon(16), assets + "/icons/about16.png");
+    save(artgen::beaconStrip(), assets + "/beacon.png");
+
+    saveBytes(artgen::encodeGif(artgen::chooserBack(1)), data + "/Back.gif");
+    for (int choice = 2; choice <= 6; ++choice)
+        save(artgen::chooserBack(choice), data + QStringLiteral("/Back%1.jpg").arg(choice - 1), "JPEG", 92);
+    for (const char* wave : {"Whoosh.wav", "Chimes.wav", "Applause.wav", "Glass.wav"})
+        saveBytes(artgen::synthesiseWave(QString::fromLatin1(wave)), data + "/" + wave);
+    artgen::writeHelpPictures(data + "/help", failed);
+
+    save(contactSheet(1), root.filePath("docs/contact-sheet.png"));
+    save(contactSheet(2), root.filePath("docs/contact-sheet@2x.png"));
+    return failed ? 1 : 0;
+}
