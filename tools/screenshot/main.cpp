@@ -1,0 +1,75 @@
+// Renders the game's windows offscreen into PNG files:
+//   virsella-screenshot OUTPUT_FOLDER [SCALE]
+// Run it from a game folder (for the card backs of the chooser).
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTimer>
+#include <cstdio>
+
+#include "AboutBox.h"
+#include "BackChooser.h"
+#include "Clock.h"
+#include "DealDialog.h"
+#include "MainWindow.h"
+#include "PictureBox.h"
+#include "ProgramState.h"
+
+namespace {
+
+bool save(QWidget& widget, const QDir& folder, const QString& name) {
+    widget.show();
+    QApplication::processEvents();
+    const bool saved = widget.grab().save(folder.filePath(name));
+    if (!saved) std::fprintf(stderr, "virsella-screenshot: cannot write %s\n", qPrintable(folder.filePath(name)));
+    return saved;
+}
+
+// Plays deal 13 a little way: some cards dealt, two piles merged.
+void playSome(virsella::Game& game) {
+    game.program().DealNo = 13;
+    game.startDeal();
+    for (int i = 0; i < 28; ++i) game.Main(1, "");
+    for (const char* step : {"H8", "S", "H8", "S", "T0", "S", "T0", "S", "T0", "S", "T8", "H7", "TJ", "BK"})
+        game.Main(std::string_view(step) == "S" ? 1 : 2, std::string_view(step) == "S" ? "" : step);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 3) qputenv("QT_SCALE_FACTOR", argv[2]);
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: virsella-screenshot OUTPUT_FOLDER [SCALE]\n");
+        return 2;
+    }
+    QDir folder(QString::fromLocal8Bit(argv[1]));
+    folder.mkpath(QStringLiteral("."));
+
+    virsella::ProgramState program;
+    virsella::SystemClock clock;
+    virsella::ui::MainWindow window(program, clock);
+    bool ok = save(window, folder, QStringLiteral("opening.png"));
+    playSome(window.game());
+    ok = save(window, folder, QStringLiteral("in-play.png")) && ok;
+
+    virsella::ui::DealDialog deal(program, &window);
+    ok = save(deal, folder, QStringLiteral("deal-dialog.png")) && ok;
+    deal.hide();
+
+    virsella::ui::BackChooser chooser(program, [](const QPixmap&) {}, &window);
+    emit chooser.back(3)->clicked();
+    ok = save(chooser, folder, QStringLiteral("back-chooser.png")) && ok;
+    chooser.hide();
+
+    virsella::ui::AboutBox about(program, &window);
+    about.show();
+    QEventLoop wait;
+    QTimer::singleShot(100, &wait, &QEventLoop::quit);
+    wait.exec();
+    ok = save(about, folder, QStringLiteral("about.png")) && ok;
+    return ok ? 0 : 1;
+}

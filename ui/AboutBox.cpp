@@ -1,0 +1,55 @@
+#include "AboutBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Artwork.h"
+#include "ProgramState.h"
+#include "Twips.h"
+
+namespace virsella::ui {
+
+AboutBox::AboutBox(ProgramState& program, QWidget* owner) : QDialog(owner), program_(program) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("О прграмме"));
+    setWindowIcon(Artwork::aboutIcon());
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(pxSize(4635, 3045));
+
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Picture0"));
+    picture_->setGeometry(pxRect(240, 360, 540, 540));
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* label = new QLabel(QStringLiteral("Пасьянс \"Вирселлы\"\r\nVersion 2.5"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(pxRect(2280, 360, 2535, 1695));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("OK"));
+    ok->setGeometry(pxRect(3480, 2520, 1095, 375));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->setFocus();
+
+    program_.AboutFrame = 0;
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(kTickMilliseconds);
+    connect(timer_, &QTimer::timeout, this, &AboutBox::Timer1_Timer);
+    timer_->start();
+}
+
+void AboutBox::Timer1_Timer() {
+    shownCell_ = program_.AboutFrame;
+    const QPixmap cell = Artwork::beaconCell(shownCell_);
+    picture_->setPixmap(cell);
+    picture_->resize(cell.size());  // the box sizes itself to its picture
+    ++program_.AboutFrame;
+    if (program_.AboutFrame == 16) program_.AboutFrame = 1;
+}
+
+}  // namespace virsella::ui

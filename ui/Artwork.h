@@ -1,0 +1,26 @@
+#pragma once
+// The images built into the program, each at 1x and, where drawn, 2x.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace virsella::ui {
+
+class Artwork {
+public:
+    // The face of a card code ("B6"), sharp at the given device pixel ratio.
+    static QPixmap cardFace(const QString& code, qreal devicePixelRatio);
+    static QPixmap builtInBack(qreal devicePixelRatio);
+    static QIcon windowIcon();
+    // Frame 0..3 of the turning heart.
+    static QIcon iconFrame(int frame);
+    static QIcon aboutIcon();
+    // Cell 0..15 of the about box's beacon strip.
+    static QPixmap beaconCell(int cell);
+
+    // ":/cards/B_6.png" or its @2x version for a ratio above 1.
+    static QPixmap scaledResource(const QString& path, qreal devicePixelRatio);
+};
+
+}  // namespace virsella::ui

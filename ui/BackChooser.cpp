@@ -1,0 +1,93 @@
+#include "BackChooser.h"
+
+#include <QImageReader>
+#include <QPushButton>
+
+#include "PictureBox.h"
+#include "ProgramState.h"
+#include "Twips.h"
+
+namespace virsella::ui {
+
+namespace {
+
+const QColor kMark(0, 0, 255);
+
+// An empty pixmap when the file is missing or cannot be read.
+QPixmap loadBack(const QString& fileName) {
+    QImageReader reader(fileName);
+    return QPixmap::fromImage(reader.read());
+}
+
+void setFrameColor(QWidget* frame, const QColor& color) {
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, color);
+    frame->setPalette(palette);
+}
+
+}  // namespace
+
+QString BackChooser::fileOfChoice(int choice) {
+    return choice == 1 ? QStringLiteral("Back.gif") : QStringLiteral("Back%1.jpg").arg(choice - 1);
+}
+
+BackChooser::BackChooser(ProgramState& program, ApplyBack applyBack, QWidget* owner)
+    : QDialog(owner), program_(program), applyBack_(std::move(applyBack)) {
+    setObjectName(QStringLiteral("frmSelest"));
+    setWindowTitle(QStringLiteral("Выбор рубашки"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(pxSize(4770, 4470));
+
+    cancel_ = new QPushButton(QStringLiteral("&Отмена"), this);
+    cancel_->setObjectName(QStringLiteral("Cancel"));
+    cancel_->setGeometry(pxRect(3240, 3840, 1440, 375));
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+
+    ok_ = new QPushButton(QStringLiteral("&OK"), this);
+    ok_->setObjectName(QStringLiteral("OK"));
+    ok_->setGeometry(pxRect(1680, 3840, 1440, 375));
+    connect(ok_, &QPushButton::clicked, this, &BackChooser::OK_Click);
+
+    for (int choice = 1; choice <= 6; ++choice) {
+        const int column = (choice - 1) % 3;
+        const int row = (choice - 1) / 3;
+        auto* frame = new QWidget(this);
+        frame->setObjectName(QStringLiteral("Pic%1").arg(choice));
+        frame->setAutoFillBackground(true);
+        setFrameColor(frame, palette().color(QPalette::Button));
+        frame->setGeometry(pxRect(120 + 1560 * column, 120 + 1800 * row, 1395, 1745));
+        auto* back = new PictureBox(frame);
+        back->setObjectName(QStringLiteral("P%1").arg(choice));
+        back->setGeometry(pxRect(120, 120, 1080, 1440));
+        back->setPixmap(loadBack(fileOfChoice(choice)));
+        back->setCursor(Qt::PointingHandCursor);
+        connect(back, &PictureBox::clicked, this, [this, choice] { choose(choice); });
+        frames_[static_cast<std::size_t>(choice - 1)] = frame;
+        backs_[static_cast<std::size_t>(choice - 1)] = back;
+    }
+    setTabOrder(cancel_, ok_);
+    cancel_->setFocus();
+}
+
+void BackChooser::choose(int choice) {
+    setFrameColor(frame(choice), kMark);
+    for (int other = 1; other <= 6; ++other)
+        if (other != choice) setFrameColor(frame(other), palette().color(QPalette::Button));
+    program_.BackChoice = static_cast<std::int16_t>(choice);
+}
+
+bool BackChooser::isMarked(int choice) const {
+    return frame(choice)->palette().color(QPalette::Window) == kMark;
+}
+
+void BackChooser::OK_Click() {
+    const int choice = program_.BackChoice;
+    if (choice >= 1 && choice <= 6) {
+        // Read anew from disk; a file that has gone or cannot be read leaves the stock as it was.
+        const QPixmap pixmap = loadBack(fileOfChoice(choice));
+        if (!pixmap.isNull()) applyBack_(pixmap);
+    }
+    accept();
+}
+
+}  // namespace virsella::ui

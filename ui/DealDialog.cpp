@@ -1,0 +1,67 @@
+#include "DealDialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "DealNumber.h"
+#include "ProgramState.h"
+#include "Twips.h"
+
+namespace virsella::ui {
+
+namespace {
+const QString kInitialText = QStringLiteral("1998");
+}  // namespace
+
+DealDialog::DealDialog(ProgramState& program, QWidget* owner) : QDialog(owner), program_(program) {
+    setObjectName(QStringLiteral("frmChange"));
+    setWindowTitle(QStringLiteral("Выбор рсклада"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(pxSize(3255, 2025));
+
+    label_ = new QLabel(QStringLiteral("Выберите номер расклада") + QString(18, QLatin1Char(' ')) +
+                            QStringLiteral("от 1 до 3600"),
+                        this);
+    label_->setObjectName(QStringLiteral("Label2"));
+    label_->setWordWrap(true);
+    label_->setGeometry(pxRect(480, 240, 2175, 375));
+
+    rskl_ = new QLineEdit(kInitialText, this);
+    rskl_->setObjectName(QStringLiteral("RSKL"));
+    QFont font(QStringLiteral("Comic Sans MS"), 12);
+    font.setStyleHint(QFont::Fantasy);
+    rskl_->setFont(font);
+    rskl_->setGeometry(pxRect(960, 855, 1260, 390));
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("OK1"));
+    ok_->setGeometry(pxRect(960, 1545, 1260, 345));
+    ok_->setDefault(true);
+    ok_->setAutoDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &DealDialog::OK1_Click);
+
+    setTabOrder(ok_, rskl_);
+    ok_->setFocus();
+}
+
+void DealDialog::OK1_Click() {
+    const DealEntry entry = evaluateDealEntry(rskl_->text().toStdString());
+    program_.DealNo = entry.dealNo;
+    if (entry.accepted)
+        accept();
+    else
+        rskl_->setText(kInitialText);
+}
+
+void DealDialog::keyPressEvent(QKeyEvent* event) {
+    // OK is the cancel button too: Escape presses it. Enter reaches it as the default button.
+    if (event->key() == Qt::Key_Escape) {
+        ok_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace virsella::ui

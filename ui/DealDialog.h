@@ -1,0 +1,36 @@
+#pragma once
+// frmChange: the player types a deal number.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace virsella {
+struct ProgramState;
+}
+
+namespace virsella::ui {
+
+class DealDialog : public QDialog {
+    Q_OBJECT
+public:
+    DealDialog(ProgramState& program, QWidget* owner);
+
+    QLineEdit* entry() const { return rskl_; }
+    QPushButton* okButton() const { return ok_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OK1_Click();
+
+    ProgramState& program_;
+    QLabel* label_ = nullptr;
+    QLineEdit* rskl_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};
+
+}  // namespace virsella::ui

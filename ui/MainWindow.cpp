@@ -1,0 +1,218 @@
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "AboutBox.h"
+#include "Artwork.h"
+#include "BackChooser.h"
+#include "CardTable.h"
+#include "DealDialog.h"
+#include "HelpWindow.h"
+#include "MessageBoxes.h"
+#include "PictureBox.h"
+#include "ProgramState.h"
+#include "SoundBoard.h"
+#include "Twips.h"
+#include "WindowTitle.h"
+
+namespace virsella::ui {
+
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+const QString kConfirmText = QStringLiteral("Закончить текущюю игру?");
+
+}  // namespace
+
+// One row of the menu bar: level 0 opens a menu on the bar, 1 an item of it, 2
+// an item of the submenu above; "-" is a separator.
+struct MainWindow::MenuEntry {
+    int level;
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+    void (MainWindow::*command)();
+};
+
+MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
+    : QMainWindow(parent),
+      program_(program),
+      game_(program, *this, clock),
+      results_(game_, statistics_) {
+    setObjectName(QStringLiteral("frmMain"));
+    game_.setGameEnd(&results_);
+
+    table_ = new CardTable(this);
+    setCentralWidget(table_);
+    connect(table_, &CardTable::cardClicked, this, [this](const QString& code) { game_.Main(2, code.toStdString()); });
+    connect(table_, &CardTable::stockClicked, this, [this] { game_.Main(1, ""); });
+
+    buildMenus();
+    setWindowTitle(qs(kCaptionAtLoad));
+    setWindowIcon(Artwork::windowIcon());
+    resize(pxSize(9585, 6435) + QSize(0, menuBar()->sizeHint().height()));
+
+    // Form_Load. The players are bound to their files now; the audio system
+    // behind them starts when sound is first switched on.
+    sounds_ = new SoundBoard(this);
+    program_.IconFrame = 0;
+    program_.BackChoice = 0;
+    program_.SoundOn = 0;
+
+    iconTimer_.setInterval(500);
+    iconTimer_.setObjectName(QStringLiteral("Timer1"));
+    connect(&iconTimer_, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus() {
+    static const MenuEntry kMenus[] = {
+        {0, "File", "&Игра", {}, nullptr},
+        {1, "New", "&Новая игра", QKeySequence(Qt::Key_F2), &MainWindow::New_Click},
+        {1, "ChangeR", "&Расклад...", QKeySequence(Qt::Key_F3), &MainWindow::ChangeR_Click},
+        {1, "bar4", "-", {}, nullptr},
+        {1, "Hi", "С&татистика...", QKeySequence(Qt::Key_F4), &MainWindow::Hi_Click},
+        {1, "bar", "-", {}, nullptr},
+        {1, "Options", "&Параметры", {}, nullptr},
+        {2, "ChDesk", "Руб&ашка...", {}, &MainWindow::ChDesk_Click},
+        {2, "mnuSound", "&Звук", {}, nullptr},
+        {1, "bar2", "-", {}, nullptr},
+        {1, "Exit", "В&ыход", QKeySequence(Qt::Key_F5), &MainWindow::Exit_Click},
+        {0, "mnuHelp", "&?", {}, nullptr},
+        {1, "Help", "&Вызов справки", QKeySequence(Qt::Key_F1), &MainWindow::Help_Click},
+        {1, "Story", "&History", {}, &MainWindow::Story_Click},
+        {1, "bar3", "-", {}, nullptr},
+        {1, "mnuAbout", "&О программе...", {}, &MainWindow::mnuAbout_Click},
+    };
+    QMenu* menu = nullptr;
+    QMenu* submenu = nullptr;
+    for (const MenuEntry& entry : kMenus) {
+        const QString name = QString::fromLatin1(entry.name);
+        const QString caption = QString::fromUtf8(entry.caption);
+        if (entry.level == 0) {
+            menu = menuBar()->addMenu(caption);
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            continue;
+        }
+        QMenu* parentMenu = entry.level == 2 ? submenu : menu;
+        QAction* action = nullptr;
+        if (caption == QLatin1String("-")) {
+            action = parentMenu->addSeparator();
+        } else if (name == QLatin1String("Options")) {
+            submenu = parentMenu->addMenu(caption);
+            submenu->setObjectName(name);
+            action = submenu->menuAction();
+        } else {
+            action = parentMenu->addAction(caption);
+            action->setShortcut(entry.shortcut);
+            if (entry.command != nullptr) connect(action, &QAction::triggered, this, entry.command);
+        }
+        action->setObjectName(name);
+    }
+    QAction* sound = action(QStringLiteral("mnuSound"));
+    sound->setCheckable(true);
+    connect(sound, &QAction::triggered, this, &MainWindow::mnuSound_Click);
+}
+
+QAction* MainWindow::action(const QString& name) const {
+    for (QAction* candidate : findChildren<QAction*>())
+        if (candidate->objectName() == name) return candidate;
+    return nullptr;
+}
+
+bool MainWindow::confirmAbandon() { return program_.InPlay != 1 || MessageBoxes::question(this, kConfirmText); }
+
+void MainWindow::New_Click() {
+    if (!confirmAbandon()) return;
+    game_.NewG();
+}
+
+void MainWindow::ChangeR_Click() {
+    if (!confirmAbandon()) return;
+    {
+        DealDialog dialog(program_, this);
+        dialog.exec();
+    }
+    game_.startDeal();
+}
+
+void MainWindow::Hi_Click() { results_.Hi_Click(); }
+
+void MainWindow::ChDesk_Click() {
+    BackChooser chooser(program_, [this](const QPixmap& pixmap) { table_->setStockPixmap(pixmap); }, this);
+    chooser.exec();
+}
+
+void MainWindow::mnuSound_Click(bool checked) {
+    if (checked && !soundsOpened_) {
+        sounds_->open();
+        soundsOpened_ = true;
+    }
+    program_.SoundOn = checked ? 1 : 0;
+}
+
+void MainWindow::Exit_Click() {
+    if (!confirmAbandon()) return;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing ends the program at once, also with the help window open.
+    event->accept();
+    if (help_) help_->close();
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void MainWindow::openHelp(const QString& fileName) {
+    if (!help_) help_ = new HelpWindow(this);
+    if (!help_->showDocument(fileName)) {
+        MessageBoxes::information(this, QStringLiteral("Не найден файл справки \"%1\".").arg(fileName));
+        return;
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void MainWindow::Help_Click() { openHelp(QStringLiteral("Game.html")); }
+void MainWindow::Story_Click() { openHelp(QStringLiteral("Histr.html")); }
+
+void MainWindow::mnuAbout_Click() {
+    AboutBox about(program_, this);
+    about.exec();
+}
+
+void MainWindow::Timer1_Timer() {
+    if (program_.InPlay != 1) {
+        // Nothing turns until the next deal, which starts the timer again.
+        iconTimer_.stop();
+        return;
+    }
+    setWindowIcon(Artwork::iconFrame(program_.IconFrame));
+    ++program_.IconFrame;
+    if (program_.IconFrame == 4) program_.IconFrame = 0;
+}
+
+void MainWindow::moveCard(std::string_view code, int left, int top) { table_->moveCard(qs(code), left, top); }
+void MainWindow::cardToFront(std::string_view code) { table_->cardToFront(qs(code)); }
+void MainWindow::cardToBack(std::string_view code) { table_->cardToBack(qs(code)); }
+
+void MainWindow::showBack() {
+    table_->setStockVisible(true);
+    if (!iconTimer_.isActive()) iconTimer_.start();
+}
+
+void MainWindow::hideBack() { table_->setStockVisible(false); }
+void MainWindow::backToFront() { table_->stockToFront(); }
+void MainWindow::setTitle(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
+void MainWindow::playSound(Sound sound) { sounds_->play(sound); }
+void MainWindow::information(const std::string& text) { MessageBoxes::information(this, QString::fromStdString(text)); }
+bool MainWindow::question(const std::string& text) { return MessageBoxes::question(this, QString::fromStdString(text)); }
+
+}  // namespace virsella::ui

@@ -1,0 +1,78 @@
+#pragma once
+// frmMain: the game's main window. It turns every click and command into a call
+// of the engine, and it is the engine's shell: pictures, title, sounds, boxes.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include "Game.h"
+#include "GameResults.h"
+#include "HelpWindow.h"
+#include "Shell.h"
+#include "StatisticsFile.h"
+
+class QAction;
+
+namespace virsella::ui {
+
+class CardTable;
+class SoundBoard;
+
+class MainWindow : public QMainWindow, public Shell {
+    Q_OBJECT
+public:
+    MainWindow(ProgramState& program, Clock& clock, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    CardTable* table() const { return table_; }
+    SoundBoard* sounds() const { return sounds_; }
+    Game& game() { return game_; }
+    QAction* action(const QString& name) const;
+    QTimer* iconTimer() { return &iconTimer_; }
+    HelpWindow* helpWindow() const { return help_; }
+
+    // Shell
+    void moveCard(std::string_view code, int left, int top) override;
+    void cardToFront(std::string_view code) override;
+    void cardToBack(std::string_view code) override;
+    void showBack() override;
+    void hideBack() override;
+    void backToFront() override;
+    void setTitle(const std::string& title) override;
+    void playSound(Sound sound) override;
+    void information(const std::string& text) override;
+    bool question(const std::string& text) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct MenuEntry;
+    void buildMenus();
+    bool confirmAbandon();
+    void openHelp(const QString& fileName);
+
+    void New_Click();
+    void ChangeR_Click();
+    void Hi_Click();
+    void ChDesk_Click();
+    void mnuSound_Click(bool checked);
+    void Exit_Click();
+    void Help_Click();
+    void Story_Click();
+    void mnuAbout_Click();
+    void Timer1_Timer();
+
+    ProgramState& program_;
+    Game game_;
+    StatisticsFile statistics_;
+    GameResults results_;
+    CardTable* table_ = nullptr;
+    SoundBoard* sounds_ = nullptr;
+    QPointer<HelpWindow> help_;
+    QTimer iconTimer_;
+    bool soundsOpened_ = false;
+};
+
+}  // namespace virsella::ui

@@ -1,0 +1,35 @@
+#pragma once
+// One sound player bound to one wave file in the current folder. A request never
+// blocks; requests that arrive while the sound plays wait their turn, so each is
+// heard from its start (seven chimes for a pile of seven).
+
+#include <QObject>
+#include <QString>
+
+class QSoundEffect;
+
+namespace virsella::ui {
+
+class SoundPlayer : public QObject {
+    Q_OBJECT
+public:
+    SoundPlayer(const QString& fileName, QObject* parent = nullptr);
+
+    // Binds the player to its file; until then requests are only counted.
+    void open();
+    void play();
+
+    const QString& fileName() const { return fileName_; }
+    int requests() const { return requests_; }
+    int waiting() const { return waiting_; }
+
+private:
+    void playNext();
+
+    QString fileName_;
+    QSoundEffect* effect_ = nullptr;
+    int requests_ = 0;
+    int waiting_ = 0;
+};
+
+}  // namespace virsella::ui

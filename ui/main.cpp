@@ -1,0 +1,18 @@
+// Пасьянс «Вирселлы»: the game's window. It reads and writes its files in the
+// current folder.
+
+#include <QApplication>
+
+#include "Clock.h"
+#include "MainWindow.h"
+#include "ProgramState.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("virsella"));
+    virsella::ProgramState program;
+    virsella::SystemClock clock;
+    virsella::ui::MainWindow window(program, clock);
+    window.show();
+    return app.exec();
+}
