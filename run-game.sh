@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game.
+# Installs what is missing, builds, and starts the game in its game folder
+# (build/game/, which holds the card backs, sounds and help; "Virsella.hi" is
+# written there).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-exec build/bin/virsella-cli deal 1998
+cd build/game
+exec ../bin/virsella "$@"

@@ -1,5 +1,6 @@
 #include "DealDialog.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,13 @@ DealDialog::DealDialog(ProgramState& program, QWidget* owner) : QDialog(owner), 
     label_->setObjectName(QStringLiteral("Label2"));
     label_->setWordWrap(true);
     label_->setGeometry(pxRect(480, 240, 2175, 375));
+    // The blanks push "от 1 до 3600" onto the second line; that needs the first
+    // words to fit on the first, whatever font this system has.
+    QFont labelFont = label_->font();
+    while (labelFont.pointSizeF() > 6 &&
+           QFontMetrics(labelFont).horizontalAdvance(QStringLiteral("Выберите номер расклада")) > label_->width())
+        labelFont.setPointSizeF(labelFont.pointSizeF() - 0.5);
+    label_->setFont(labelFont);
 
     rskl_ = new QLineEdit(kInitialText, this);
     rskl_->setObjectName(QStringLiteral("RSKL"));

@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 
@@ -163,10 +162,10 @@ void MainWindow::Exit_Click() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing ends the program at once, also with the help window open.
-    event->accept();
+    // Closing ends the program at once: the help window goes too, and with the
+    // last window closed the application ends.
     if (help_) help_->close();
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    event->accept();
 }
 
 void MainWindow::openHelp(const QString& fileName) {
