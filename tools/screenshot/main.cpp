@@ -13,6 +13,7 @@
 #include "BackChooser.h"
 #include "Clock.h"
 #include "DealDialog.h"
+#include "HelpWindow.h"
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "ProgramState.h"
@@ -71,5 +72,9 @@ int main(int argc, char** argv) {
     QTimer::singleShot(100, &wait, &QEventLoop::quit);
     wait.exec();
     ok = save(about, folder, QStringLiteral("about.png")) && ok;
+    about.hide();
+
+    virsella::ui::HelpWindow help(&window);
+    if (help.showDocument(QStringLiteral("Game.html"))) ok = save(help, folder, QStringLiteral("help.png")) && ok;
     return ok ? 0 : 1;
 }
