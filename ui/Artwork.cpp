@@ -17,13 +17,11 @@ QPixmap Artwork::scaledResource(const QString& path, qreal devicePixelRatio) {
     return QPixmap(path);
 }
 
-QPixmap Artwork::cardFace(const QString& code, qreal devicePixelRatio) {
-    return scaledResource(QStringLiteral(":/cards/%1_%2.png").arg(code.at(0)).arg(code.at(1)), devicePixelRatio);
+QString Artwork::cardFace(const QString& code) {
+    return QStringLiteral(":/cards/%1_%2.png").arg(code.at(0)).arg(code.at(1));
 }
 
-QPixmap Artwork::builtInBack(qreal devicePixelRatio) {
-    return scaledResource(QStringLiteral(":/back.png"), devicePixelRatio);
-}
+QString Artwork::builtInBack() { return QStringLiteral(":/back.png"); }
 
 QIcon Artwork::windowIcon() {
     QIcon icon;

@@ -9,9 +9,9 @@ namespace virsella::ui {
 
 class Artwork {
 public:
-    // The face of a card code ("B6"), sharp at the given device pixel ratio.
-    static QPixmap cardFace(const QString& code, qreal devicePixelRatio);
-    static QPixmap builtInBack(qreal devicePixelRatio);
+    // Resource paths of a card code's face ("B6") and of the built-in back.
+    static QString cardFace(const QString& code);
+    static QString builtInBack();
     static QIcon windowIcon();
     // Frame 0..3 of the turning heart.
     static QIcon iconFrame(int frame);

@@ -53,7 +53,7 @@ CardTable::CardTable(QWidget* parent) : QWidget(parent) {
     back_->setObjectName(QStringLiteral("Back"));
     back_->setFramed(true);
     back_->setGeometry(pxRect(kStockLeft, kStockTop, 1110, 1470));
-    back_->setPixmaps(Artwork::builtInBack(1.0), Artwork::builtInBack(2.0));
+    back_->setResource(Artwork::builtInBack());
     back_->setCursor(Qt::PointingHandCursor);
     back_->hide();
     connect(back_, &PictureBox::clicked, this, &CardTable::stockClicked);
@@ -61,7 +61,7 @@ CardTable::CardTable(QWidget* parent) : QWidget(parent) {
 
 void CardTable::loadFaces() {
     for (auto it = cards_.cbegin(); it != cards_.cend(); ++it)
-        it.value()->setPixmaps(Artwork::cardFace(it.key(), 1.0), Artwork::cardFace(it.key(), 2.0));
+        it.value()->setResource(Artwork::cardFace(it.key()));
 }
 
 void CardTable::layOutOpening() {

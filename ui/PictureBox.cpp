@@ -1,5 +1,7 @@
 #include "PictureBox.h"
 
+#include "Artwork.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,9 +14,17 @@ void PictureBox::setFramed(bool framed) {
     update();
 }
 
-void PictureBox::setPixmaps(const QPixmap& normal, const QPixmap& sharp) {
-    normal_ = normal;
-    sharp_ = sharp;
+void PictureBox::setResource(const QString& path) {
+    resource_ = path;
+    normal_ = Artwork::scaledResource(path, 1.0);
+    sharp_ = QPixmap();
+    update();
+}
+
+void PictureBox::setPixmap(const QPixmap& pixmap) {
+    resource_.clear();
+    normal_ = pixmap;
+    sharp_ = QPixmap();
     update();
 }
 
@@ -25,7 +35,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    const QPixmap& pixmap = devicePixelRatioF() > 1.0 && !sharp_.isNull() ? sharp_ : normal_;
+    const bool dense = devicePixelRatioF() > 1.0;
+    if (dense && sharp_.isNull() && !resource_.isEmpty()) sharp_ = Artwork::scaledResource(resource_, 2.0);
+    const QPixmap& pixmap = dense && !sharp_.isNull() ? sharp_ : normal_;
     if (!pixmap.isNull()) painter.drawPixmap(inset, inset, pixmap);
 }
 

@@ -13,8 +13,10 @@ public:
 
     // A picture drawn inside a flat one-pixel frame when framed.
     void setFramed(bool framed);
-    void setPixmaps(const QPixmap& normal, const QPixmap& sharp);
-    void setPixmap(const QPixmap& pixmap) { setPixmaps(pixmap, QPixmap()); }
+    // A built-in picture: the 1x image now, its @2x image only once a
+    // high-density screen needs it.
+    void setResource(const QString& path);
+    void setPixmap(const QPixmap& pixmap);
     const QPixmap& pixmap() const { return normal_; }
 
 signals:
@@ -27,6 +29,7 @@ protected:
 private:
     QPixmap normal_;
     QPixmap sharp_;
+    QString resource_;
     bool framed_ = false;
 };
 

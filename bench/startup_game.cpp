@@ -1,0 +1,18 @@
+// The game's own main window, started as the game starts it, with a probe.
+
+#include <QApplication>
+
+#include "Clock.h"
+#include "MainWindow.h"
+#include "ProgramState.h"
+#include "StartupProbe.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    virsella::ProgramState program;
+    virsella::SystemClock clock;
+    virsella::ui::MainWindow window(program, clock);
+    StartupProbe probe(&window);
+    window.show();
+    return app.exec();
+}
