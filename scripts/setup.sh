@@ -13,6 +13,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev
     libgtest-dev libgmock-dev
     fonts-dejavu-core
+    desktop-file-utils appstream
 )
 
 missing=()

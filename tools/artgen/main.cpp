@@ -112,6 +112,10 @@ int main(int argc, char** argv) {
         saveBytes(artgen::synthesiseWave(QString::fromLatin1(wave)), data + "/" + wave);
     artgen::writeHelpPictures(data + "/help", failed);
 
+    // The desktop icon in the sizes of the hicolor theme.
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        save(artgen::heartIcon(size), root.filePath(QStringLiteral("packaging/icons/%1.png").arg(size)));
+
     save(contactSheet(1), root.filePath("docs/contact-sheet.png"));
     save(contactSheet(2), root.filePath("docs/contact-sheet@2x.png"));
     return failed ? 1 : 0;

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs into a temporary root, runs the installed launcher twice with a
+# temporary home, and checks the per-user game folder.
+#   install_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build=$1
+source_dir=$2
+source "$(dirname "$0")/common.sh"
+
+root="$work/корень с пробелом"
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+launcher="$root/usr/bin/virsella-launcher"
+home="$work/дом игрока"
+mkdir -p "$home"
+folder="$home/.local/share/virsella"
+
+run_launcher "$launcher" "$home" "$folder"
+(cd "$source_dir/data" && find . -type f | sort) > "$work/expected"
+(cd "$folder" && find . -type f | sort) > "$work/found"
+diff -u "$work/expected" "$work/found" || fail "the game folder does not hold the data files"
+cmp -s "$source_dir/data/Back.gif" "$folder/Back.gif" || fail "Back.gif was not copied whole"
+[[ ! -e $folder/Virsella.hi ]] || fail "the launcher made a statistics file"
+
+# The player's files stay; a missing data file comes back.
+printf ' 41 \r\n' > "$folder/Virsella.hi"
+printf 'my own back' > "$folder/Back.gif"
+rm "$folder/Chimes.wav" "$folder/help/won.png"
+run_launcher "$launcher" "$home" "$folder"
+printf ' 41 \r\n' > "$work/statistics"
+cmp -s "$work/statistics" "$folder/Virsella.hi" || fail "Virsella.hi was changed"
+[[ $(cat "$folder/Back.gif") == 'my own back' ]] || fail "a player's file was overwritten"
+cmp -s "$source_dir/data/Chimes.wav" "$folder/Chimes.wav" || fail "a missing data file was not restored"
+[[ -f $folder/help/won.png ]] || fail "a missing help picture was not restored"
+
+# XDG_DATA_HOME, when set, is where the folder goes.
+xdg="$work/данные xdg"
+env -i HOME="$home" XDG_DATA_HOME="$xdg" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$launcher" >/dev/null 2>&1 &
+game_pid=$!
+sleep 3
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself under XDG_DATA_HOME"
+[[ $(readlink "/proc/$game_pid/cwd") == "$xdg/virsella" ]] || fail "XDG_DATA_HOME was not used"
+kill "$game_pid"; wait "$game_pid" 2>/dev/null || true; game_pid=
+
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$root/usr/share/applications/org.virsella.Virsella.desktop" || fail "desktop entry"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$root/usr/share/metainfo/org.virsella.Virsella.metainfo.xml" >/dev/null ||
+        fail "metainfo"
+fi
+for size in 16 24 32 48 64 128 256; do
+    [[ -f $root/usr/share/icons/hicolor/${size}x${size}/apps/org.virsella.Virsella.png ]] || fail "icon $size"
+done
+echo "1 passed, 0 failed"
