@@ -1,0 +1,145 @@
+#include "Solver.h"
+
+#include <array>
+#include <bit>
+
+#include "Cards.h"
+#include "FlatSet64.h"
+#include "TableState.h"
+
+namespace virsella {
+
+namespace {
+
+constexpr int kMaxPiles = 31;  // a deal onto 31 piles fills slot 32 and loses
+constexpr std::uint64_t kAll = (std::uint64_t{1} << kCardCount) - 1;
+
+bool sameSuitOrRank(int a, int b) { return a / 9 == b / 9 || a % 9 == b % 9; }
+
+// The search over positions of one deck. A position is the set of deck
+// positions still on top (bit i: the i-th card dealt), together with how many
+// cards have been dealt.
+class Search {
+public:
+    Search(const std::string& deck, const std::atomic<bool>* cancel) : cancel_(cancel) {
+        for (int i = 0; i < kCardCount; ++i) card_[i] = *cardNumberOfSymbol(deck[static_cast<std::size_t>(i)]) - 1;
+        for (int i = 0; i < kCardCount; ++i)
+            for (int j = 0; j < kCardCount; ++j)
+                if (sameSuitOrRank(card_[i], card_[j])) matches_[i] |= std::uint64_t{1} << j;
+    }
+
+    // Wins from (tops, dealt)? On success the line is left in reverse order.
+    bool wins(std::uint64_t tops, int dealt) {
+        if (cancelled()) return false;
+        ++states_;
+        int piles = std::popcount(tops);
+        int deals = 0;
+        while (dealt < kCardCount && piles < kMaxPiles) {
+            tops |= std::uint64_t{1} << dealt++;
+            ++piles;
+            ++deals;
+        }
+        const bool won = wins(tops, dealt, piles);
+        if (won)
+            for (int i = 0; i < deals; ++i) reversedLine_.push_back("S");
+        return won;
+    }
+
+    std::vector<std::string> line() const { return {reversedLine_.rbegin(), reversedLine_.rend()}; }
+    long long states() const { return states_; }
+    bool cancelled() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
+
+private:
+    bool wins(std::uint64_t tops, int dealt, int piles) {
+        if (dealt == kCardCount && piles == 2) {
+            reversedLine_.push_back("S");  // the stock click that judges the deal
+            return true;
+        }
+        if (lost_.contains(tops)) return false;
+        if (!hopeful(tops, dealt)) {
+            lost_.insert(tops);
+            return false;
+        }
+        std::array<int, kCardCount> at{};
+        int n = 0;
+        for (std::uint64_t m = tops; m != 0; m &= m - 1) at[static_cast<std::size_t>(n++)] = std::countr_zero(m);
+        // Taking away the first pile's top changes what no other pile sees, so when
+        // it can go, nothing is lost by letting it go at once.
+        const bool firstCanGo = n >= 3 && sameSuitOrRank(card_[at[0]], card_[at[2]]);
+        const int end = firstCanGo ? 1 : n - 2;
+        for (int j = 0; j < end; ++j) {
+            if (!sameSuitOrRank(card_[at[static_cast<std::size_t>(j)]], card_[at[static_cast<std::size_t>(j + 2)]]))
+                continue;
+            if (wins(tops & ~(std::uint64_t{1} << at[static_cast<std::size_t>(j)]), dealt)) {
+                // Clicking the pile right of the one taken away lays it there.
+                reversedLine_.push_back(codeOfCard(card_[at[static_cast<std::size_t>(j + 1)]] + 1));
+                return true;
+            }
+            if (cancelled()) return false;
+        }
+        lost_.insert(tops);
+        return false;
+    }
+
+    // Every top card but the last two of the finished row must at some time find
+    // a card of its suit or rank two places to its right: among the cards on the
+    // table or still to come, past its right neighbour.
+    bool hopeful(std::uint64_t tops, int dealt) const {
+        const std::uint64_t coming = kAll & ~((std::uint64_t{1} << dealt) - 1);
+        const std::uint64_t present = tops | coming;
+        for (std::uint64_t m = tops; m != 0; m &= m - 1) {
+            const int j = std::countr_zero(m);
+            const std::uint64_t after = present & ~((std::uint64_t{2} << j) - 1);
+            if (after == 0) break;
+            const int next = std::countr_zero(after);
+            const std::uint64_t beyond = present & ~((std::uint64_t{2} << next) - 1);
+            if (beyond == 0) break;
+            if ((beyond & matches_[j]) == 0) return false;
+        }
+        return true;
+    }
+
+    std::array<int, kCardCount> card_{};
+    std::array<std::uint64_t, kCardCount> matches_{};
+    FlatSet64 lost_;
+    std::vector<std::string> reversedLine_;
+    long long states_ = 0;
+    const std::atomic<bool>* cancel_;
+};
+
+Solution finish(Search& search, bool won) {
+    Solution solution;
+    solution.cancelled = search.cancelled();
+    solution.winnable = won && !solution.cancelled;
+    if (solution.winnable) solution.line = search.line();
+    solution.states = search.states();
+    return solution;
+}
+
+}  // namespace
+
+Solution Solver::solveDeck(const std::string& deck, const std::atomic<bool>* cancel) {
+    Search search(deck, cancel);
+    const bool won = search.wins(0b111, 3);
+    return finish(search, won);
+}
+
+Solution Solver::solvePosition(const TableState& table, const std::string& deck, const std::atomic<bool>* cancel) {
+    Search search(deck, cancel);
+    // Each pile's top card, found by its place in the deck.
+    std::uint64_t tops = 0;
+    for (int k = 1; k < table.NextSlot && k <= kSlotCount; ++k) {
+        const std::string& pile = table.PileCards[static_cast<std::size_t>(k)];
+        if (pile.empty()) return finish(search, false);
+        const auto position = deck.find(pile.back());
+        if (position == std::string::npos) return finish(search, false);
+        tops |= std::uint64_t{1} << position;
+    }
+    const int dealt = table.DeckPos - 1;
+    // A row of 32 piles has already lost.
+    if (table.NextSlot > kMaxPiles + 1) return finish(search, false);
+    const bool won = search.wins(tops, dealt);
+    return finish(search, won);
+}
+
+}  // namespace virsella

@@ -1,0 +1,39 @@
+#pragma once
+// Decides exactly whether a position can still be won, and finds a winning line.
+//
+// Only the top cards of the piles and the rest of the stock matter for the
+// future, and the top cards always keep the order in which they were dealt, so
+// a position is a set of deck positions: the dealt cards that are still top
+// cards. Dealing never spoils a move (it only appends at the end of the row), so
+// the search deals whenever the row has room and chooses moves only with 31
+// piles down or the stock empty. Positions found lost are remembered; the
+// memory is that set, 8 bytes a position.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace virsella {
+
+struct TableState;
+
+struct Solution {
+    bool winnable = false;
+    bool cancelled = false;
+    // The Main calls that win: "S" clicks the stock, a card code clicks that card.
+    // The last step is the stock click that judges the deal.
+    std::vector<std::string> line;
+    long long states = 0;  // positions visited
+};
+
+class Solver {
+public:
+    // A deal from its start (the three opening cards dealt).
+    static Solution solveDeck(const std::string& deck, const std::atomic<bool>* cancel = nullptr);
+    // A position in play: the table and the deck it is being dealt from.
+    static Solution solvePosition(const TableState& table, const std::string& deck,
+                                  const std::atomic<bool>* cancel = nullptr);
+};
+
+}  // namespace virsella
