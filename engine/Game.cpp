@@ -16,13 +16,18 @@ Game::Game(ProgramState& program, Shell& shell, Clock& clock)
 void Game::Main(std::int16_t GO, std::string_view V1) {
     switch (GO) {
     case 1:
+    case 2: {
         // Back is hidden whenever no deal is in play; a stray stock click is ignored.
         if (program_.InPlay != 1) return;
-        dealStep(1);
+        const TableState before = table_;
+        const unsigned serial = dealSerial_;
+        if (GO == 1)
+            dealStep(1);
+        else
+            MoveRule::apply(table_, program_, shell_, V1);
+        if (program_.InPlay == 1 && serial == dealSerial_ && !(table_ == before)) history_.push_back(before);
         return;
-    case 2:
-        MoveRule::apply(table_, program_, shell_, V1);
-        return;
+    }
     default:
         newGame();
         dealStep(3);
@@ -47,6 +52,8 @@ void Game::newGame() {
     // arriving after a deal would otherwise deal onto the old piles.
     program_.Deck.clear();
     table_.reset();
+    history_.clear();
+    ++dealSerial_;
     program_.HasDealt = 1;
     program_.InPlay = 1;
     program_.Deck = generator_.Tus(program_.DealNo, shell_);
@@ -77,6 +84,33 @@ void Game::dealStep(int times) {
         ++table_.DeckPos;
         shell_.setTitle(playTitle(program_.DealNoText, kCardCount + 1 - table_.DeckPos));
     }
+}
+
+bool Game::canUndo() const { return program_.InPlay == 1 && !history_.empty(); }
+
+bool Game::undo() {
+    if (!canUndo()) return false;
+    table_ = history_.back();
+    history_.pop_back();
+    layOutPictures();
+    shell_.setTitle(playTitle(program_.DealNoText, kCardCount + 1 - table_.DeckPos));
+    return true;
+}
+
+void Game::layOutPictures() {
+    // The stock, its next card frontmost, then the piles bottom card first.
+    for (int i = kCardCount; i >= table_.DeckPos && i >= 1; --i) {
+        const std::string code = codeOfSymbol(program_.Deck[static_cast<std::size_t>(i - 1)]);
+        shell_.moveCard(code, kStockLeft, kStockTop);
+        shell_.cardToFront(code);
+    }
+    for (int k = 1; k < table_.NextSlot && k <= kSlotCount; ++k)
+        for (const char symbol : table_.PileCards[static_cast<std::size_t>(k)]) {
+            const std::string code = codeOfSymbol(symbol);
+            shell_.moveCard(code, slotLeft(k), slotTop(k));
+            shell_.cardToFront(code);
+        }
+    shell_.backToFront();
 }
 
 void Game::endDeal(bool won) {

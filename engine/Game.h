@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "DealGenerator.h"
 #include "TableState.h"
@@ -30,6 +31,16 @@ public:
     void startDeal();
 
     const TableState& table() const { return table_; }
+    // Puts the table back as it was at an earlier moment of the same deal.
+    void restoreTable(const TableState& table) { table_ = table; }
+
+    // Takes back the last move or stock click of the deal in play, down to the
+    // three opening cards, and lays the pictures as they were. False when there
+    // is nothing to take back (no deal in play, or nothing done yet).
+    bool undo();
+    bool canUndo() const;
+    // Lays every picture where the table state puts it.
+    void layOutPictures();
     ProgramState& program() { return program_; }
     const ProgramState& program() const { return program_; }
     Shell& shell() { return shell_; }
@@ -45,6 +56,8 @@ private:
     GameEnd* end_ = nullptr;
     TableState table_;
     DealGenerator generator_;
+    std::vector<TableState> history_;  // the table before each step of this deal
+    unsigned dealSerial_ = 0;          // counts new deals, to tell a step from a new deal
 };
 
 }  // namespace virsella
