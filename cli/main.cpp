@@ -23,7 +23,8 @@ std::optional<double> parseNumber(std::string_view text) {
 int usage() {
     std::cerr << "usage: virsella-cli deal NUMBER      print the deck order of a deal number\n"
                  "       virsella-cli solve NUMBER     decide whether a deal can be won, with a winning line\n"
-                 "       virsella-cli solve FROM TO    decide every whole deal number from FROM to TO\n";
+                 "       virsella-cli solve FROM TO    decide every whole deal number from FROM to TO\n"
+                 "       virsella-cli winnable FROM TO list the winnable whole deal numbers from FROM to TO\n";
     return 2;
 }
 
@@ -81,6 +82,18 @@ int solveCommand(int argc, char** argv) {
     return 0;
 }
 
+// The winnable whole deal numbers from FROM to TO, one a line: the list the game ships.
+int winnableCommand(int argc, char** argv) {
+    if (argc != 4) return usage();
+    const auto from = numberArgument(argv[2]);
+    const auto to = numberArgument(argv[3]);
+    if (!from || !to) return 2;
+    virsella::DealGenerator generator;
+    for (double dealNo = std::trunc(*from); dealNo <= *to; dealNo += 1)
+        if (virsella::Solver::solveDeck(generator.deckOrder(dealNo)).winnable) std::cout << numberText(dealNo) << '\n';
+    return 0;
+}
+
 struct Command {
     std::string_view name;
     int (*run)(int, char**);
@@ -89,6 +102,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"deal", dealCommand},
     {"solve", solveCommand},
+    {"winnable", winnableCommand},
 };
 
 }  // namespace

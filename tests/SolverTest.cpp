@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <unordered_map>
 #include <random>
 #include <set>
 
@@ -107,7 +107,8 @@ public:
     explicit PlainSearch(std::vector<int> deck) : deck_(std::move(deck)) {}
     bool wins(const std::vector<int>& tops, std::size_t dealt) {
         if (dealt == deck_.size() && tops.size() == 2) return true;
-        const auto key = std::make_pair(tops, dealt);
+        std::string key(tops.begin(), tops.end());
+        key += static_cast<char>(dealt);
         if (const auto it = memo_.find(key); it != memo_.end()) return it->second;
         bool won = false;
         if (dealt < deck_.size() && tops.size() < 31) {
@@ -128,7 +129,7 @@ public:
 
 private:
     std::vector<int> deck_;
-    std::map<std::pair<std::vector<int>, std::size_t>, bool> memo_;
+    std::unordered_map<std::string, bool> memo_;
 };
 
 // Random small positions: the solver agrees with the plain search, and its

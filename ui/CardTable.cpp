@@ -94,6 +94,28 @@ void CardTable::stockToFront() { back_->raise(); }
 
 void CardTable::setStockPixmap(const QPixmap& pixmap) { back_->setPixmap(pixmap); }
 
+void CardTable::markCard(const QString& code) {
+    clearMarks();
+    if (PictureBox* picture = cards_.value(code)) picture->setMarked(true);
+}
+
+void CardTable::markStock() {
+    clearMarks();
+    back_->setMarked(true);
+}
+
+void CardTable::clearMarks() {
+    for (PictureBox* picture : cards_) picture->setMarked(false);
+    back_->setMarked(false);
+}
+
+PictureBox* CardTable::marked() const {
+    if (back_->isMarked()) return back_;
+    for (PictureBox* picture : cards_)
+        if (picture->isMarked()) return picture;
+    return nullptr;
+}
+
 QStringList CardTable::drawingOrder() const {
     QStringList order;
     for (QObject* child : children())

@@ -26,6 +26,13 @@ public:
     void stockToFront();
     void setStockPixmap(const QPixmap& pixmap);
 
+    // A hint's mark on a card or on the stock; cleared by clearMarks().
+    void markCard(const QString& code);
+    void markStock();
+    void clearMarks();
+    // The marked picture, or nullptr.
+    PictureBox* marked() const;
+
     // The order in which card pictures are drawn, back first.
     QStringList drawingOrder() const;
 

@@ -9,13 +9,16 @@
 #include "BackChooser.h"
 #include "CardTable.h"
 #include "DealDialog.h"
+#include "DemoPlayer.h"
 #include "HelpWindow.h"
 #include "MessageBoxes.h"
 #include "PictureBox.h"
 #include "ProgramState.h"
+#include "SolverTask.h"
 #include "SoundBoard.h"
 #include "Twips.h"
 #include "WindowTitle.h"
+#include "WinnableDealsDialog.h"
 
 namespace virsella::ui {
 
@@ -47,8 +50,11 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
 
     table_ = new CardTable(this);
     setCentralWidget(table_);
-    connect(table_, &CardTable::cardClicked, this, [this](const QString& code) { game_.Main(2, code.toStdString()); });
-    connect(table_, &CardTable::stockClicked, this, [this] { game_.Main(1, ""); });
+    connect(table_, &CardTable::cardClicked, this, [this](const QString& code) { act(2, code.toStdString()); });
+    connect(table_, &CardTable::stockClicked, this, [this] { act(1, ""); });
+    solverTask_ = new SolverTask(this);
+    connect(solverTask_, &SolverTask::solved, this, &MainWindow::solved);
+    demo_ = new DemoPlayer([this](const std::string& step) { act(step == "S" ? 1 : 2, step == "S" ? "" : step); }, this);
 
     buildMenus();
     setWindowTitle(qs(kCaptionAtLoad));
@@ -82,6 +88,11 @@ void MainWindow::buildMenus() {
         {2, "mnuSound", "&Звук", {}, nullptr},
         {1, "bar2", "-", {}, nullptr},
         {1, "Exit", "В&ыход", QKeySequence(Qt::Key_F5), &MainWindow::Exit_Click},
+        {1, "bar6", "-", {}, nullptr},
+        {1, "mnuUndo", "Отменить ход", QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::Undo_Click},
+        {1, "mnuHint", "Подсказка", QKeySequence(Qt::CTRL | Qt::Key_H), &MainWindow::Hint_Click},
+        {1, "mnuDemo", "Показать решение", {}, &MainWindow::Demo_Click},
+        {1, "mnuWinnable", "Сходящиеся расклады...", {}, &MainWindow::Winnable_Click},
         {0, "mnuHelp", "&?", {}, nullptr},
         {1, "Help", "&Вызов справки", QKeySequence(Qt::Key_F1), &MainWindow::Help_Click},
         {1, "Story", "&History", {}, &MainWindow::Story_Click},
@@ -127,17 +138,31 @@ QAction* MainWindow::action(const QString& name) const {
 
 bool MainWindow::confirmAbandon() { return program_.InPlay != 1 || MessageBoxes::question(this, kConfirmText); }
 
+void MainWindow::act(std::int16_t GO, const std::string& code) {
+    forgetPosition();
+    game_.Main(GO, code);
+}
+
+void MainWindow::forgetPosition() {
+    solverTask_->cancel();
+    table_->clearMarks();
+}
+
 void MainWindow::New_Click() {
     if (!confirmAbandon()) return;
+    demo_->stop();
+    forgetPosition();
     game_.NewG();
 }
 
 void MainWindow::ChangeR_Click() {
     if (!confirmAbandon()) return;
+    demo_->stop();
     {
         DealDialog dialog(program_, this);
         dialog.exec();
     }
+    forgetPosition();
     game_.startDeal();
 }
 
@@ -185,6 +210,49 @@ void MainWindow::Story_Click() { openHelp(QStringLiteral("Histr.html")); }
 void MainWindow::mnuAbout_Click() {
     AboutBox about(program_, this);
     about.exec();
+}
+
+void MainWindow::Undo_Click() {
+    demo_->stop();
+    forgetPosition();
+    game_.undo();
+}
+
+void MainWindow::Hint_Click() { askSolver(false); }
+void MainWindow::Demo_Click() { askSolver(true); }
+
+void MainWindow::askSolver(bool demo) {
+    if (program_.InPlay != 1) return;
+    demo_->stop();
+    forgetPosition();
+    solvingForDemo_ = demo;
+    solverTask_->start(game_.table(), program_.Deck);
+}
+
+void MainWindow::solved(const Solution& solution) {
+    if (!solution.winnable) {
+        MessageBoxes::information(this, QStringLiteral("Этот расклад уже не сойдётся."));
+        return;
+    }
+    if (solvingForDemo_) {
+        demo_->play(solution.line);
+        return;
+    }
+    const std::string& first = solution.line.front();
+    if (first == "S")
+        table_->markStock();
+    else
+        table_->markCard(QString::fromStdString(first));
+}
+
+void MainWindow::Winnable_Click() {
+    demo_->stop();
+    WinnableDealsDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0) return;
+    if (!confirmAbandon()) return;
+    forgetPosition();
+    program_.DealNo = dialog.chosen();
+    game_.startDeal();
 }
 
 void MainWindow::Timer1_Timer() {

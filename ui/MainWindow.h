@@ -10,6 +10,7 @@
 #include "GameResults.h"
 #include "HelpWindow.h"
 #include "Shell.h"
+#include "Solver.h"
 #include "StatisticsFile.h"
 
 class QAction;
@@ -17,6 +18,8 @@ class QAction;
 namespace virsella::ui {
 
 class CardTable;
+class DemoPlayer;
+class SolverTask;
 class SoundBoard;
 
 class MainWindow : public QMainWindow, public Shell {
@@ -31,6 +34,8 @@ public:
     QAction* action(const QString& name) const;
     QTimer* iconTimer() { return &iconTimer_; }
     HelpWindow* helpWindow() const { return help_; }
+    SolverTask* solverTask() const { return solverTask_; }
+    DemoPlayer* demo() const { return demo_; }
 
     // Shell
     void moveCard(std::string_view code, int left, int top) override;
@@ -62,7 +67,18 @@ private:
     void Help_Click();
     void Story_Click();
     void mnuAbout_Click();
+    void Undo_Click();
+    void Hint_Click();
+    void Demo_Click();
+    void Winnable_Click();
     void Timer1_Timer();
+
+    // Every call of the engine from a click goes through here: whatever was being
+    // worked out or shown for the old position is dropped first.
+    void act(std::int16_t GO, const std::string& code);
+    void forgetPosition();
+    void askSolver(bool demo);
+    void solved(const Solution& solution);
 
     ProgramState& program_;
     Game game_;
@@ -73,6 +89,9 @@ private:
     QPointer<HelpWindow> help_;
     QTimer iconTimer_;
     bool soundsOpened_ = false;
+    SolverTask* solverTask_ = nullptr;
+    DemoPlayer* demo_ = nullptr;
+    bool solvingForDemo_ = false;
 };
 
 }  // namespace virsella::ui

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace virsella::ui {
 
@@ -28,6 +29,11 @@ void PictureBox::setPixmap(const QPixmap& pixmap) {
     update();
 }
 
+void PictureBox::setMarked(bool marked) {
+    marked_ = marked;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int inset = framed_ ? 1 : 0;
@@ -39,6 +45,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (dense && sharp_.isNull() && !resource_.isEmpty()) sharp_ = Artwork::scaledResource(resource_, 2.0);
     const QPixmap& pixmap = dense && !sharp_.isNull() ? sharp_ : normal_;
     if (!pixmap.isNull()) painter.drawPixmap(inset, inset, pixmap);
+    if (marked_) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(255, 200, 0), 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+    }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

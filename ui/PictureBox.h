@@ -18,6 +18,9 @@ public:
     void setResource(const QString& path);
     void setPixmap(const QPixmap& pixmap);
     const QPixmap& pixmap() const { return normal_; }
+    // A hint's mark: a bright frame around the picture.
+    void setMarked(bool marked);
+    bool isMarked() const { return marked_; }
 
 signals:
     void clicked();
@@ -31,6 +34,7 @@ private:
     QPixmap sharp_;
     QString resource_;
     bool framed_ = false;
+    bool marked_ = false;
 };
 
 }  // namespace virsella::ui

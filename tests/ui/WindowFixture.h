@@ -55,10 +55,10 @@ protected:
     // Clicks the card picture at its own place (it must be uppermost there).
     void clickCard(const QString& code) { clickTableAt(card(code)->pos() + QPoint(30, 40)); }
     // A key pressed in the main window, which is active again once a box has closed.
-    void key(Qt::Key k) {
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::keyClick(window.get(), k);
+        QTest::keyClick(window.get(), k, modifiers);
     }
 
     // "S" clicks the stock, a card code clicks that card.

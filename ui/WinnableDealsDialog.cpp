@@ -1,0 +1,49 @@
+#include "WinnableDealsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace virsella::ui {
+
+QList<int> WinnableDealsDialog::winnableDeals() {
+    QList<int> deals;
+    QFile file(QStringLiteral(":/winnable.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return deals;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        bool ok = false;
+        const int number = line.trimmed().toInt(&ok);
+        if (ok) deals << number;
+    }
+    return deals;
+}
+
+WinnableDealsDialog::WinnableDealsDialog(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("WinnableDeals"));
+    setWindowTitle(QStringLiteral("Сходящиеся расклады"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    const QList<int> deals = winnableDeals();
+    layout->addWidget(new QLabel(QStringLiteral("Расклады от 0 до 3600, которые сходятся (%1).\n"
+                                                "Двойной щелчок начинает расклад.")
+                                     .arg(deals.size()),
+                                 this));
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("Deals"));
+    for (const int deal : deals) list_->addItem(QString::number(deal));
+    layout->addWidget(list_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрыть"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        chosen_ = item->text().toInt();
+        accept();
+    });
+    resize(280, 360);
+}
+
+}  // namespace virsella::ui

@@ -1,0 +1,26 @@
+#pragma once
+// Lists every winnable deal number from 0 to 3600; a double click picks one.
+
+#include <QDialog>
+
+class QListWidget;
+
+namespace virsella::ui {
+
+class WinnableDealsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit WinnableDealsDialog(QWidget* owner);
+
+    // The numbers, read from the list built into the program.
+    static QList<int> winnableDeals();
+    QListWidget* list() const { return list_; }
+    // The number picked, or -1.
+    int chosen() const { return chosen_; }
+
+private:
+    QListWidget* list_ = nullptr;
+    int chosen_ = -1;
+};
+
+}  // namespace virsella::ui
