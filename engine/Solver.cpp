@@ -32,14 +32,15 @@ public:
     bool wins(std::uint64_t tops, int dealt) {
         if (cancelled()) return false;
         ++states_;
-        int piles = std::popcount(tops);
+        int piles = 0;
+        for (std::uint64_t m = tops; m != 0; m &= m - 1) ++piles;
         int deals = 0;
         while (dealt < kCardCount && piles < kMaxPiles) {
             tops |= std::uint64_t{1} << dealt++;
             ++piles;
             ++deals;
         }
-        const bool won = wins(tops, dealt, piles);
+        const bool won = wins(tops, dealt, piles, kAll + 1);
         if (won)
             for (int i = 0; i < deals; ++i) reversedLine_.push_back("S");
         return won;
@@ -50,13 +51,14 @@ public:
     bool cancelled() const { return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed); }
 
 private:
-    bool wins(std::uint64_t tops, int dealt, int piles) {
+    // `below`: the card just taken away; cards right of it keep their hope.
+    bool wins(std::uint64_t tops, int dealt, int piles, std::uint64_t below) {
         if (dealt == kCardCount && piles == 2) {
             reversedLine_.push_back("S");  // the stock click that judges the deal
             return true;
         }
         if (lost_.contains(tops)) return false;
-        if (!hopeful(tops, dealt)) {
+        if (!hopeful(tops, dealt, below)) {
             lost_.insert(tops);
             return false;
         }
@@ -70,7 +72,12 @@ private:
         for (int j = 0; j < end; ++j) {
             if (!sameSuitOrRank(card_[at[static_cast<std::size_t>(j)]], card_[at[static_cast<std::size_t>(j + 2)]]))
                 continue;
-            if (wins(tops & ~(std::uint64_t{1} << at[static_cast<std::size_t>(j)]), dealt)) {
+            const std::uint64_t gone = std::uint64_t{1} << at[static_cast<std::size_t>(j)];
+            const std::uint64_t child = tops & ~gone;
+            // A row that needs no dealing first is looked up at once.
+            const bool dealsFirst = dealt < kCardCount && piles - 1 < kMaxPiles;
+            if (!dealsFirst && lost_.contains(child)) continue;
+            if (dealsFirst ? wins(child, dealt) : (++states_, wins(child, dealt, piles - 1, gone))) {
                 // Clicking the pile right of the one taken away lays it there.
                 reversedLine_.push_back(codeOfCard(card_[at[static_cast<std::size_t>(j + 1)]] + 1));
                 return true;
@@ -84,10 +91,12 @@ private:
     // Every top card but the last two of the finished row must at some time find
     // a card of its suit or rank two places to its right: among the cards on the
     // table or still to come, past its right neighbour.
-    bool hopeful(std::uint64_t tops, int dealt) const {
+    // Only cards left of `below` are looked at: taking a card away changes what
+    // cards to its right can find, never, and dealing changes nothing here.
+    bool hopeful(std::uint64_t tops, int dealt, std::uint64_t below = kAll + 1) const {
         const std::uint64_t coming = kAll & ~((std::uint64_t{1} << dealt) - 1);
         const std::uint64_t present = tops | coming;
-        for (std::uint64_t m = tops; m != 0; m &= m - 1) {
+        for (std::uint64_t m = tops & (below - 1); m != 0; m &= m - 1) {
             const int j = std::countr_zero(m);
             const std::uint64_t after = present & ~((std::uint64_t{2} << j) - 1);
             if (after == 0) break;
