@@ -23,24 +23,24 @@ QString Artwork::cardFace(const QString& code) {
 
 QString Artwork::builtInBack() { return QStringLiteral(":/back.png"); }
 
-QIcon Artwork::windowIcon() {
+namespace {
+// An icon drawn at 32 and at 16 pixels: ":/icons/<name>32.png" and "...16.png".
+QIcon iconInTwoSizes(const QString& name) {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/heart32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/heart16.png"), QSize(16, 16));
+    for (const int size : {32, 16})
+        icon.addFile(QStringLiteral(":/icons/%1%2.png").arg(name).arg(size), QSize(size, size));
     return icon;
 }
+}  // namespace
+
+QIcon Artwork::windowIcon() { return iconInTwoSizes(QStringLiteral("heart")); }
 
 QIcon Artwork::iconFrame(int frame) {
     // QIcon picks loopN@2x.png by itself on high-density displays.
     return QIcon(QStringLiteral(":/icons/loop%1.png").arg(frame));
 }
 
-QIcon Artwork::aboutIcon() {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/about32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/about16.png"), QSize(16, 16));
-    return icon;
-}
+QIcon Artwork::aboutIcon() { return iconInTwoSizes(QStringLiteral("about")); }
 
 QPixmap Artwork::beaconCell(int cell) {
     static const QPixmap strip(QStringLiteral(":/beacon.png"));
