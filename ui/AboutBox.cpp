@@ -10,12 +10,9 @@
 
 namespace virsella::ui {
 
-AboutBox::AboutBox(ProgramState& program, QWidget* owner) : QDialog(owner), program_(program) {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("О прграмме"));
+AboutBox::AboutBox(ProgramState& program, QWidget* owner)
+    : GameDialog(owner, QStringLiteral("frmAbout"), QStringLiteral("О прграмме"), 4635, 3045), program_(program) {
     setWindowIcon(Artwork::aboutIcon());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(pxSize(4635, 3045));
 
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Picture0"));

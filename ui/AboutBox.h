@@ -1,7 +1,7 @@
 #pragma once
 // frmAbout: title, version and the turning beacon.
 
-#include <QDialog>
+#include "GameDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -13,7 +13,7 @@ struct ProgramState;
 
 namespace virsella::ui {
 
-class AboutBox : public QDialog {
+class AboutBox : public GameDialog {
     Q_OBJECT
 public:
     // The beacon's pace: a tick every 16 ms, as fast as the platform the game

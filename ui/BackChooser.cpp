@@ -32,11 +32,9 @@ QString BackChooser::fileOfChoice(int choice) {
 }
 
 BackChooser::BackChooser(ProgramState& program, ApplyBack applyBack, QWidget* owner)
-    : QDialog(owner), program_(program), applyBack_(std::move(applyBack)) {
-    setObjectName(QStringLiteral("frmSelest"));
-    setWindowTitle(QStringLiteral("Выбор рубашки"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(pxSize(4770, 4470));
+    : GameDialog(owner, QStringLiteral("frmSelest"), QStringLiteral("Выбор рубашки"), 4770, 4470),
+      program_(program),
+      applyBack_(std::move(applyBack)) {
 
     cancel_ = new QPushButton(QStringLiteral("&Отмена"), this);
     cancel_->setObjectName(QStringLiteral("Cancel"));

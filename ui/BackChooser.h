@@ -1,7 +1,7 @@
 #pragma once
 // frmSelest: the player picks one of six card backs for the stock.
 
-#include <QDialog>
+#include "GameDialog.h"
 #include <array>
 #include <functional>
 
@@ -15,7 +15,7 @@ namespace virsella::ui {
 
 class PictureBox;
 
-class BackChooser : public QDialog {
+class BackChooser : public GameDialog {
     Q_OBJECT
 public:
     using ApplyBack = std::function<void(const QPixmap&)>;

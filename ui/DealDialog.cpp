@@ -16,11 +16,8 @@ namespace {
 const QString kInitialText = QStringLiteral("1998");
 }  // namespace
 
-DealDialog::DealDialog(ProgramState& program, QWidget* owner) : QDialog(owner), program_(program) {
-    setObjectName(QStringLiteral("frmChange"));
-    setWindowTitle(QStringLiteral("Выбор рсклада"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(pxSize(3255, 2025));
+DealDialog::DealDialog(ProgramState& program, QWidget* owner)
+    : GameDialog(owner, QStringLiteral("frmChange"), QStringLiteral("Выбор рсклада"), 3255, 2025), program_(program) {
 
     label_ = new QLabel(QStringLiteral("Выберите номер расклада") + QString(18, QLatin1Char(' ')) +
                             QStringLiteral("от 1 до 3600"),
@@ -69,7 +66,7 @@ void DealDialog::keyPressEvent(QKeyEvent* event) {
         ok_->click();
         return;
     }
-    QDialog::keyPressEvent(event);
+    GameDialog::keyPressEvent(event);
 }
 
 }  // namespace virsella::ui

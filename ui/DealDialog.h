@@ -1,7 +1,7 @@
 #pragma once
 // frmChange: the player types a deal number.
 
-#include <QDialog>
+#include "GameDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +13,7 @@ struct ProgramState;
 
 namespace virsella::ui {
 
-class DealDialog : public QDialog {
+class DealDialog : public GameDialog {
     Q_OBJECT
 public:
     DealDialog(ProgramState& program, QWidget* owner);
