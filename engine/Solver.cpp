@@ -28,8 +28,9 @@ public:
                 if (sameSuitOrRank(card_[i], card_[j])) matches_[i] |= std::uint64_t{1} << j;
     }
 
-    // Wins from (tops, dealt)? On success the line is left in reverse order.
-    bool wins(std::uint64_t tops, int dealt) {
+    // Wins from (tops, dealt)? With `record`, the winning line is left in reverse
+    // order.
+    bool wins(std::uint64_t tops, int dealt, bool record = true) {
         if (cancelled()) return false;
         ++states_;
         int piles = 0;
@@ -40,8 +41,8 @@ public:
             ++piles;
             ++deals;
         }
-        const bool won = wins(tops, dealt, piles, kAll + 1);
-        if (won)
+        const bool won = wins(tops, dealt, piles, kAll + 1, record);
+        if (won && record)
             for (int i = 0; i < deals; ++i) reversedLine_.push_back("S");
         return won;
     }
@@ -52,12 +53,13 @@ public:
 
 private:
     // `below`: the card just taken away; cards right of it keep their hope.
-    bool wins(std::uint64_t tops, int dealt, int piles, std::uint64_t below) {
+    bool wins(std::uint64_t tops, int dealt, int piles, std::uint64_t below, bool record) {
         if (dealt == kCardCount && piles == 2) {
-            reversedLine_.push_back("S");  // the stock click that judges the deal
+            if (record) reversedLine_.push_back("S");  // the stock click that judges the deal
             return true;
         }
         if (lost_.contains(tops)) return false;
+        if (!record && won_.contains(tops)) return true;
         if (!hopeful(tops, dealt, below)) {
             lost_.insert(tops);
             return false;
@@ -68,6 +70,12 @@ private:
         // Taking away the first pile's top changes what no other pile sees, so when
         // it can go, nothing is lost by letting it go at once.
         const bool firstCanGo = n >= 3 && sameSuitOrRank(card_[at[0]], card_[at[2]]);
+        // What a card can do never depends on the cards left of it, so a row can
+        // only be won if the same row without its first pile can be won too.
+        if (!firstCanGo && n >= 3 && !wins(tops & (tops - 1), dealt, false)) {
+            lost_.insert(tops);
+            return false;
+        }
         const int end = firstCanGo ? 1 : n - 2;
         for (int j = 0; j < end; ++j) {
             if (!sameSuitOrRank(card_[at[static_cast<std::size_t>(j)]], card_[at[static_cast<std::size_t>(j + 2)]]))
@@ -77,9 +85,10 @@ private:
             // A row that needs no dealing first is looked up at once.
             const bool dealsFirst = dealt < kCardCount && piles - 1 < kMaxPiles;
             if (!dealsFirst && lost_.contains(child)) continue;
-            if (dealsFirst ? wins(child, dealt) : (++states_, wins(child, dealt, piles - 1, gone))) {
+            if (dealsFirst ? wins(child, dealt, record) : (++states_, wins(child, dealt, piles - 1, gone, record))) {
                 // Clicking the pile right of the one taken away lays it there.
-                reversedLine_.push_back(codeOfCard(card_[at[static_cast<std::size_t>(j + 1)]] + 1));
+                if (record) reversedLine_.push_back(codeOfCard(card_[at[static_cast<std::size_t>(j + 1)]] + 1));
+                won_.insert(tops);
                 return true;
             }
             if (cancelled()) return false;
@@ -111,6 +120,7 @@ private:
     std::array<int, kCardCount> card_{};
     std::array<std::uint64_t, kCardCount> matches_{};
     FlatSet64 lost_;
+    FlatSet64 won_;
     std::vector<std::string> reversedLine_;
     long long states_ = 0;
     const std::atomic<bool>* cancel_;

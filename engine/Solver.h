@@ -6,8 +6,11 @@
 // a position is a set of deck positions: the dealt cards that are still top
 // cards. Dealing never spoils a move (it only appends at the end of the row), so
 // the search deals whenever the row has room and chooses moves only with 31
-// piles down or the stock empty. Positions found lost are remembered; the
-// memory is that set, 8 bytes a position.
+// piles down or the stock empty. Whether a card can go never depends on the
+// cards to its left, so a row can only be won if the row without its first pile
+// can be won as well; that test, memoised, cuts the search down to thousands of
+// positions. Positions found lost or won are remembered; the memory is those
+// sets, 8 bytes a position.
 
 #include <atomic>
 #include <cstdint>
