@@ -6,8 +6,12 @@ set -euo pipefail
 build=$1
 source "$(dirname "$0")/common.sh"
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
-deb=$(find "$work/package" -maxdepth 1 -name 'virsella_*.deb' | head -n 1)
+# The package is built in a plain ASCII folder: archivers read non-ASCII names
+# only in a UTF-8 locale, which a build machine need not have.
+package=$(mktemp -d "${TMPDIR:-/tmp}/virsella-package-XXXXXX")
+trap 'cleanup; rm -rf "$package"' EXIT
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$package" >/dev/null
+deb=$(find "$package" -maxdepth 1 -name 'virsella_*.deb' | head -n 1)
 [[ -n $deb ]] || fail "no .deb was built"
 listing=$(dpkg-deb -c "$deb")
 echo "$listing"
