@@ -298,11 +298,10 @@ TEST_F(MainWindowTest, IconTurnsOnlyWhileInPlay) {
     answerer.press(QMessageBox::No);
     for (int i = 0; i < 29; ++i) clickStock();
     settle();
-    QTest::qWait(30);
     const int still = program.IconFrame;
-    QTest::qWait(60);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->iconTimer()->isActive(); }, 5000));
+    QTest::qWait(30);
     EXPECT_EQ(program.IconFrame, still);
-    EXPECT_FALSE(window->iconTimer()->isActive());
 }
 
 TEST_F(MainWindowTest, SoundSwitchAndRequests) {
