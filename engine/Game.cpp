@@ -50,7 +50,6 @@ void Game::startDeal() {
 void Game::newGame() {
     // Clearing an empty table changes nothing, so every mode clears; a mode 0
     // arriving after a deal would otherwise deal onto the old piles.
-    program_.Deck.clear();
     table_.reset();
     history_.clear();
     ++dealSerial_;
@@ -58,8 +57,6 @@ void Game::newGame() {
     program_.InPlay = 1;
     program_.Deck = generator_.Tus(program_.DealNo, shell_);
     program_.DealNoText = dealNumberText(program_.DealNo);
-    table_.NextSlot = 1;
-    table_.DeckPos = 1;
 }
 
 void Game::dealStep(int times) {

@@ -17,7 +17,6 @@ struct TableState {
     void reset();
     // Top card code of slot k, "" for an empty slot.
     std::string topCard(int k) const;
-    int pileCount() const { return NextSlot - 1; }
     bool operator==(const TableState&) const = default;
 };
 

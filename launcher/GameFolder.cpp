@@ -7,7 +7,7 @@ namespace fs = std::filesystem;
 namespace virsella {
 
 std::optional<fs::path> gameFolder(const std::string& xdgDataHome, const std::string& home) {
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // A relative XDG_DATA_HOME is not to be used; fall back to the home folder.
     if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / "virsella";
     if (!home.empty()) return fs::path(home) / ".local" / "share" / "virsella";
     return std::nullopt;

@@ -116,14 +116,6 @@ PictureBox* CardTable::marked() const {
     return nullptr;
 }
 
-QStringList CardTable::drawingOrder() const {
-    QStringList order;
-    for (QObject* child : children())
-        if (auto* picture = qobject_cast<PictureBox*>(child); picture && picture != back_)
-            order << cards_.key(picture);
-    return order;
-}
-
 void CardTable::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (const Line& line : kLines) {

@@ -33,9 +33,6 @@ public:
     // The marked picture, or nullptr.
     PictureBox* marked() const;
 
-    // The order in which card pictures are drawn, back first.
-    QStringList drawingOrder() const;
-
 signals:
     void cardClicked(const QString& code);
     void stockClicked();

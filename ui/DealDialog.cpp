@@ -13,7 +13,7 @@
 namespace virsella::ui {
 
 namespace {
-const QString kInitialText = QStringLiteral("1998");
+const QString kInitialText = QString::fromUtf8(kDealDialogInitialText.data(), kDealDialogInitialText.size());
 }  // namespace
 
 DealDialog::DealDialog(ProgramState& program, QWidget* owner)
