@@ -6,9 +6,11 @@
 #include "MainWindow.h"
 #include "ProgramState.h"
 #include "StartupProbe.h"
+#include "Translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    virsella::ui::Translations::install(app);
     virsella::ProgramState program;
     virsella::SystemClock clock;
     virsella::ui::MainWindow window(program, clock);

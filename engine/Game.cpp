@@ -26,13 +26,14 @@ void Game::Main(std::int16_t GO, std::string_view V1) {
         else
             MoveRule::apply(table_, program_, shell_, V1);
         if (program_.InPlay == 1 && serial == dealSerial_ && !(table_ == before)) history_.push_back(before);
-        return;
+        break;
     }
     default:
         newGame();
         dealStep(3);
-        return;
+        break;
     }
+    shell_.stateChanged();
 }
 
 void Game::NewG() {
@@ -91,6 +92,7 @@ bool Game::undo() {
     history_.pop_back();
     layOutPictures();
     shell_.setTitle(playTitle(program_.DealNoText, kCardCount + 1 - table_.DeckPos));
+    shell_.stateChanged();
     return true;
 }
 

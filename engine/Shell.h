@@ -29,6 +29,9 @@ public:
     virtual void backToFront() {}
 
     virtual void setTitle(const std::string& /*title*/) {}
+    // Called as each call of Main or undo ends: the table, the deal or InPlay
+    // may have changed.
+    virtual void stateChanged() {}
     virtual void playSound(Sound /*sound*/) {}
 
     // Modal message boxes titled "Пасьянс": OK with the information icon, and

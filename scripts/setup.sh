@@ -12,7 +12,7 @@ packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev
     libgtest-dev libgmock-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-comic-neue qt6-translations-l10n
     desktop-file-utils appstream
 )
 

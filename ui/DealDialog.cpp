@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "DealNumber.h"
+#include "EntryFont.h"
 #include "ProgramState.h"
 #include "Twips.h"
 
@@ -35,9 +36,7 @@ DealDialog::DealDialog(ProgramState& program, QWidget* owner)
 
     rskl_ = new QLineEdit(kInitialText, this);
     rskl_->setObjectName(QStringLiteral("RSKL"));
-    QFont font(QStringLiteral("Comic Sans MS"), 12);
-    font.setStyleHint(QFont::Fantasy);
-    rskl_->setFont(font);
+    rskl_->setFont(EntryFont::font());
     rskl_->setGeometry(pxRect(960, 855, 1260, 390));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);

@@ -88,11 +88,12 @@ void MainWindow::buildMenus() {
         {2, "mnuSound", "&Звук", {}, nullptr},
         {1, "bar2", "-", {}, nullptr},
         {1, "Exit", "В&ыход", QKeySequence(Qt::Key_F5), &MainWindow::Exit_Click},
+        {0, "mnuPlay", "&Ход", {}, nullptr},
+        {1, "mnuUndo", "&Отменить ход", QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::Undo_Click},
+        {1, "mnuHint", "&Подсказка", QKeySequence(Qt::CTRL | Qt::Key_H), &MainWindow::Hint_Click},
+        {1, "mnuDemo", "Показать &решение", {}, &MainWindow::Demo_Click},
         {1, "bar6", "-", {}, nullptr},
-        {1, "mnuUndo", "Отменить ход", QKeySequence(Qt::CTRL | Qt::Key_Z), &MainWindow::Undo_Click},
-        {1, "mnuHint", "Подсказка", QKeySequence(Qt::CTRL | Qt::Key_H), &MainWindow::Hint_Click},
-        {1, "mnuDemo", "Показать решение", {}, &MainWindow::Demo_Click},
-        {1, "mnuWinnable", "Сходящиеся расклады...", {}, &MainWindow::Winnable_Click},
+        {1, "mnuWinnable", "&Сходящиеся расклады...", {}, &MainWindow::Winnable_Click},
         {0, "mnuHelp", "&?", {}, nullptr},
         {1, "Help", "&Вызов справки", QKeySequence(Qt::Key_F1), &MainWindow::Help_Click},
         {1, "Story", "&History", {}, &MainWindow::Story_Click},
@@ -128,6 +129,8 @@ void MainWindow::buildMenus() {
     QAction* sound = action(QStringLiteral("mnuSound"));
     sound->setCheckable(true);
     connect(sound, &QAction::triggered, this, &MainWindow::mnuSound_Click);
+    commands_ = {action(QStringLiteral("mnuUndo")), action(QStringLiteral("mnuHint")), action(QStringLiteral("mnuDemo"))};
+    updateCommands();
 }
 
 QAction* MainWindow::action(const QString& name) const {
@@ -139,8 +142,21 @@ QAction* MainWindow::action(const QString& name) const {
 bool MainWindow::confirmAbandon() { return program_.InPlay != 1 || MessageBoxes::question(this, kConfirmText); }
 
 void MainWindow::act(std::int16_t GO, const std::string& code) {
+    runEngine([&] { game_.Main(GO, code); });
+}
+
+void MainWindow::runEngine(const std::function<void()>& call) {
     forgetPosition();
-    game_.Main(GO, code);
+    call();
+}
+
+void MainWindow::stateChanged() { updateCommands(); }
+
+void MainWindow::updateCommands() {
+    const bool inPlay = program_.InPlay == 1;
+    commands_.undo->setEnabled(game_.canUndo());
+    commands_.hint->setEnabled(inPlay);
+    commands_.demo->setEnabled(inPlay);
 }
 
 void MainWindow::forgetPosition() {
@@ -151,8 +167,7 @@ void MainWindow::forgetPosition() {
 void MainWindow::New_Click() {
     if (!confirmAbandon()) return;
     demo_->stop();
-    forgetPosition();
-    game_.NewG();
+    runEngine([this] { game_.NewG(); });
 }
 
 void MainWindow::ChangeR_Click() {
@@ -162,8 +177,7 @@ void MainWindow::ChangeR_Click() {
         DealDialog dialog(program_, this);
         dialog.exec();
     }
-    forgetPosition();
-    game_.startDeal();
+    runEngine([this] { game_.startDeal(); });
 }
 
 void MainWindow::Hi_Click() { results_.Hi_Click(); }
@@ -214,8 +228,7 @@ void MainWindow::mnuAbout_Click() {
 
 void MainWindow::Undo_Click() {
     demo_->stop();
-    forgetPosition();
-    game_.undo();
+    runEngine([this] { game_.undo(); });
 }
 
 void MainWindow::Hint_Click() { askSolver(false); }
@@ -250,9 +263,8 @@ void MainWindow::Winnable_Click() {
     WinnableDealsDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0) return;
     if (!confirmAbandon()) return;
-    forgetPosition();
     program_.DealNo = dialog.chosen();
-    game_.startDeal();
+    runEngine([this] { game_.startDeal(); });
 }
 
 void MainWindow::Timer1_Timer() {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 #include "Game.h"
 #include "GameResults.h"
@@ -45,6 +46,7 @@ public:
     void hideBack() override;
     void backToFront() override;
     void setTitle(const std::string& title) override;
+    void stateChanged() override;
     void playSound(Sound sound) override;
     void information(const std::string& text) override;
     bool question(const std::string& text) override;
@@ -76,6 +78,9 @@ private:
     // Every call of the engine from a click goes through here: whatever was being
     // worked out or shown for the old position is dropped first.
     void act(std::int16_t GO, const std::string& code);
+    void runEngine(const std::function<void()>& call);
+    // Commands that cannot act are greyed out, and back as soon as they can.
+    void updateCommands();
     void forgetPosition();
     void askSolver(bool demo);
     void solved(const Solution& solution);
@@ -92,6 +97,11 @@ private:
     SolverTask* solverTask_ = nullptr;
     DemoPlayer* demo_ = nullptr;
     bool solvingForDemo_ = false;
+    struct {
+        QAction* undo = nullptr;
+        QAction* hint = nullptr;
+        QAction* demo = nullptr;
+    } commands_;
 };
 
 }  // namespace virsella::ui

@@ -6,10 +6,12 @@
 #include "Clock.h"
 #include "MainWindow.h"
 #include "ProgramState.h"
+#include "Translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("virsella"));
+    virsella::ui::Translations::install(app);
     virsella::ProgramState program;
     virsella::SystemClock clock;
     virsella::ui::MainWindow window(program, clock);

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 #include <QTimer>
+#include <set>
 
 #include "DealGenerator.h"
 #include "GameFixture.h"
@@ -34,22 +35,23 @@ TEST_F(MainWindowTest, MenuTree) {
         {"File", "Options", "&Параметры", {}},
         {"File", "bar2", "", {}},
         {"File", "Exit", "В&ыход", QKeySequence(Qt::Key_F5)},
-        {"File", "bar6", "", {}},
-        {"File", "mnuUndo", "Отменить ход", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {"File", "mnuHint", "Подсказка", QKeySequence(Qt::CTRL | Qt::Key_H)},
-        {"File", "mnuDemo", "Показать решение", {}},
-        {"File", "mnuWinnable", "Сходящиеся расклады...", {}},
         {"Options", "ChDesk", "Руб&ашка...", {}},
         {"Options", "mnuSound", "&Звук", {}},
+        {"mnuPlay", "mnuUndo", "&Отменить ход", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"mnuPlay", "mnuHint", "&Подсказка", QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {"mnuPlay", "mnuDemo", "Показать &решение", {}},
+        {"mnuPlay", "bar6", "", {}},
+        {"mnuPlay", "mnuWinnable", "&Сходящиеся расклады...", {}},
         {"mnuHelp", "Help", "&Вызов справки", QKeySequence(Qt::Key_F1)},
         {"mnuHelp", "Story", "&History", {}},
         {"mnuHelp", "bar3", "", {}},
         {"mnuHelp", "mnuAbout", "&О программе...", {}},
     };
     const QList<QAction*> bar = window->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 2);
+    ASSERT_EQ(bar.size(), 3);
     EXPECT_EQ(bar[0]->text(), QStringLiteral("&Игра"));
-    EXPECT_EQ(bar[1]->text(), QStringLiteral("&?"));
+    EXPECT_EQ(bar[1]->text(), QStringLiteral("&Ход"));
+    EXPECT_EQ(bar[2]->text(), QStringLiteral("&?"));
     std::map<std::string, int> position;
     for (const Item& item : items) {
         auto* menu = window->findChild<QMenu*>(QString::fromLatin1(item.menu));
@@ -64,13 +66,58 @@ TEST_F(MainWindowTest, MenuTree) {
             EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
         }
         EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
-        EXPECT_TRUE(action->isEnabled() && action->isVisible()) << item.name;
+        EXPECT_TRUE(action->isVisible()) << item.name;
     }
     for (const auto& [menu, count] : position)
         EXPECT_EQ(window->findChild<QMenu*>(QString::fromStdString(menu))->actions().size(), count) << menu;
     QAction* sound = window->action("mnuSound");
     EXPECT_TRUE(sound->isCheckable());
     EXPECT_FALSE(sound->isChecked());
+
+    // Every command of every menu, and every menu on the bar, has an access
+    // letter of its own.
+    std::vector<QList<QAction*>> groups = {bar};
+    for (QMenu* menu : window->findChildren<QMenu*>()) groups.push_back(menu->actions());
+    for (const QList<QAction*>& group : groups) {
+        std::set<QChar> letters;
+        for (QAction* action : group) {
+            if (action->isSeparator()) continue;
+            const qsizetype amp = action->text().indexOf('&');
+            ASSERT_GE(amp, 0) << action->text().toStdString();
+            EXPECT_TRUE(letters.insert(action->text().at(amp + 1).toLower()).second) << action->text().toStdString();
+        }
+    }
+}
+
+// The commands the spec's player knows are always there; the added ones are
+// greyed out exactly while they cannot act.
+TEST_F(MainWindowTest, CommandsAreEnabledWhileTheyCanAct) {
+    const auto enabled = [this](const char* name) { return window->action(name)->isEnabled(); };
+    for (const char* name : {"New", "ChangeR", "Hi", "ChDesk", "mnuSound", "Exit", "Help", "Story", "mnuAbout",
+                             "mnuWinnable"})
+        EXPECT_TRUE(enabled(name)) << name;
+    const auto expect = [&](bool undo, bool inPlay, const char* when) {
+        EXPECT_EQ(enabled("mnuUndo"), undo) << when;
+        EXPECT_EQ(enabled("mnuHint"), inPlay) << when;
+        EXPECT_EQ(enabled("mnuDemo"), inPlay) << when;
+    };
+    expect(false, false, "before the first deal");
+    key(Qt::Key_F2);
+    expect(false, true, "three opening cards");
+    clickStock();
+    expect(true, true, "after a stock click");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    expect(false, true, "back at the opening cards");
+    key(Qt::Key_Z, Qt::ControlModifier);  // a greyed-out key does nothing
+    EXPECT_EQ(window->game().table().NextSlot, 4);
+    clickStock();
+    answerer.press(QMessageBox::No);
+    for (int i = 0; i < 28; ++i) clickStock();
+    settle();
+    ASSERT_EQ(program.InPlay, 0);
+    expect(false, false, "after a lost deal");
+    window->action("New")->trigger();
+    expect(false, true, "a new deal");
 }
 
 TEST_F(MainWindowTest, OpeningLayoutAndCaption) {
@@ -353,6 +400,21 @@ TEST_F(MainWindowTest, HelpOpensBesideTheGameOrSaysWhatIsMissing) {
     // The game goes on while help is open.
     clickStock();
     EXPECT_EQ(window->game().table().NextSlot, 5);
+}
+
+// The help names every command of every menu, with its key.
+TEST_F(MainWindowTest, HelpDescribesEveryCommand) {
+    QFile file(QStringLiteral(VIRSELLA_DATA_DIR "/Game.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll());
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || action->menu() != nullptr) continue;
+            const QString caption = action->text().remove('&');
+            const QString keys = action->shortcut().toString(QKeySequence::PortableText);
+            EXPECT_TRUE(help.contains(caption + "</td><td>" + keys + "</td>"))
+                << caption.toStdString() << " " << keys.toStdString();
+        }
 }
 
 TEST_F(MainWindowTest, ExitWithoutADealEndsAtOnce) {

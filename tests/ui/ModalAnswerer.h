@@ -23,6 +23,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QStringList buttonTexts;  // Yes, No, OK: those the box has
 };
 
 class ModalAnswerer : public QObject {
@@ -84,8 +85,11 @@ private:
         if (modal == nullptr || !modal->isVisible()) return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             if (box != lastRecorded_) {
-                boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
-                                  box->standardButtons(), box->standardButton(box->defaultButton())});
+                QStringList texts;
+                for (const QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok})
+                    if (QAbstractButton* shown = box->button(button)) texts << shown->text();
+                boxes_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                                  box->standardButton(box->defaultButton()), texts});
                 lastRecorded_ = box;
             }
         }
@@ -115,7 +119,7 @@ private:
     std::deque<Step> steps_;
     std::vector<SeenBox> boxes_;
     std::vector<QString> unexpected_;
-    QMessageBox* lastRecorded_ = nullptr;
+    QPointer<QMessageBox> lastRecorded_;  // null once that box is gone, so a new box at its address counts
     QPointer<QWidget> lastHandled_;
     QElapsedTimer sinceHandled_;
 };

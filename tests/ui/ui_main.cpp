@@ -2,9 +2,13 @@
 
 #include <QApplication>
 
+#include "Translations.h"
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the game starts: Qt's own texts in Russian.
+    virsella::ui::Translations::install(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

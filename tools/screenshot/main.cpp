@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
 #include <cstdio>
 
@@ -17,6 +20,7 @@
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "ProgramState.h"
+#include "Translations.h"
 
 namespace {
 
@@ -24,6 +28,25 @@ bool save(QWidget& widget, const QDir& folder, const QString& name) {
     widget.show();
     QApplication::processEvents();
     const bool saved = widget.grab().save(folder.filePath(name));
+    if (!saved) std::fprintf(stderr, "virsella-screenshot: cannot write %s\n", qPrintable(folder.filePath(name)));
+    return saved;
+}
+
+// The window with one of its menus open, as the player sees it.
+bool saveWithMenu(virsella::ui::MainWindow& window, const QString& menuName, const QDir& folder, const QString& name) {
+    auto* menu = window.findChild<QMenu*>(menuName);
+    if (menu == nullptr) return false;
+    const QRect item = window.menuBar()->actionGeometry(menu->menuAction());
+    window.menuBar()->setActiveAction(menu->menuAction());
+    QApplication::processEvents();
+    QPixmap shot = window.grab();
+    {
+        QPainter painter(&shot);
+        const QPoint at = window.menuBar()->mapTo(&window, item.bottomLeft());
+        painter.drawPixmap(at, menu->grab());
+    }
+    menu->hide();
+    const bool saved = shot.save(folder.filePath(name));
     if (!saved) std::fprintf(stderr, "virsella-screenshot: cannot write %s\n", qPrintable(folder.filePath(name)));
     return saved;
 }
@@ -43,6 +66,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc >= 3) qputenv("QT_SCALE_FACTOR", argv[2]);
     QApplication app(argc, argv);
+    virsella::ui::Translations::install(app);
     if (argc < 2) {
         std::fprintf(stderr, "usage: virsella-screenshot OUTPUT_FOLDER [SCALE]\n");
         return 2;
@@ -56,6 +80,7 @@ int main(int argc, char** argv) {
     bool ok = save(window, folder, QStringLiteral("opening.png"));
     playSome(window.game());
     ok = save(window, folder, QStringLiteral("in-play.png")) && ok;
+    ok = saveWithMenu(window, QStringLiteral("mnuPlay"), folder, QStringLiteral("menu-play.png")) && ok;
 
     virsella::ui::DealDialog deal(program, &window);
     ok = save(deal, folder, QStringLiteral("deal-dialog.png")) && ok;
