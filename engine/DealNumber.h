@@ -19,7 +19,7 @@ double valueOfText(std::string_view text);
 
 // What the deal dialog's OK makes of its text.
 struct DealEntry {
-    double dealNo = 0;    // stored in DealNo, also when turned down
+    double dealNo = 0;    // stored in DealNo when accepted
     bool accepted = false; // true: the dialog closes; false: its text goes back to "1998"
 };
 DealEntry evaluateDealEntry(std::string_view text);

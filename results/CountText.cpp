@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include <QList>
+#include <QString>
+
 namespace virsella {
 
 namespace {
@@ -10,12 +13,38 @@ bool isFieldBlank(char c) { return c == ' ' || c == '\t'; }
 bool endsField(char c) { return isFieldBlank(c) || c == ',' || c == '\r' || c == '\n'; }
 }  // namespace
 
-std::string firstField(std::string_view fileText) {
+namespace {
+std::size_t fieldStart(std::string_view fileText) {
     std::size_t start = 0;
     while (start < fileText.size() && isFieldBlank(fileText[start])) ++start;
-    std::size_t end = start;
+    return start;
+}
+}  // namespace
+
+std::size_t firstFieldEnd(std::string_view fileText) {
+    std::size_t end = fieldStart(fileText);
     while (end < fileText.size() && !endsField(fileText[end])) ++end;
-    return std::string(fileText.substr(start, end - start));
+    return end;
+}
+
+std::string firstField(std::string_view fileText) {
+    const std::size_t start = fieldStart(fileText);
+    return std::string(fileText.substr(start, firstFieldEnd(fileText) - start));
+}
+
+std::string displayCount(std::string_view countText) {
+    constexpr std::size_t kMaxShown = 40;
+    // Invalid UTF-8 already turns into U+FFFD here.
+    QList<uint> points = QString::fromUtf8(countText.data(), static_cast<qsizetype>(countText.size())).toUcs4();
+    for (uint& point : points)
+        if (!QChar::isPrint(static_cast<char32_t>(point))) point = QChar::ReplacementCharacter;
+    if (static_cast<std::size_t>(points.size()) > kMaxShown) {
+        QList<uint> shown = points.mid(0, kMaxShown / 2 - 1);
+        shown.append(0x2026);
+        shown.append(points.mid(points.size() - static_cast<qsizetype>(kMaxShown / 2)));
+        points = shown;
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size()).toStdString();
 }
 
 bool isWholeNumber(std::string_view text) {

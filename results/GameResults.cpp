@@ -28,25 +28,39 @@ void GameResults::lose() {
 }
 
 void GameResults::countLostGame() {
-    const auto failure = file_.writeCount(incrementDecimal(file_.currentCount()));
-    if (!failure) return;
-    // A count that silently stops growing would mislead the player.
-    const QString text =
-        QStringLiteral("Не удалось записать статистику в файл \"%1\":\n%2").arg(file_.path(), *failure);
-    game_.shell().information(text.toStdString());
+    using Status = StatisticsFile::Count::Status;
+    const StatisticsFile::Count count = file_.read();
+    if (count.status == Status::Unreadable) {
+        // Written over, a count the game cannot read could only come out smaller.
+        tell(QStringLiteral("Проигрыш не записан в статистику: файл \"%1\" не читается (%2). Файл оставлен как был.")
+                 .arg(file_.path(), count.reason));
+        return;
+    }
+    const std::string current = count.status == Status::Ok && isWholeNumber(count.text) ? count.text : "0";
+    if (const auto failure = file_.writeCount(incrementDecimal(current)))
+        // A count that silently stops growing would mislead the player.
+        tell(QStringLiteral("Не удалось записать статистику в файл \"%1\":\n%2").arg(file_.path(), *failure));
 }
 
 void GameResults::Hi_Click() {
+    using Status = StatisticsFile::Count::Status;
+    const StatisticsFile::Count count = file_.read();
+    if (count.status == Status::Unreadable) {
+        tell(QStringLiteral("Не удалось прочитать статистику из файла \"%1\": %2.").arg(file_.path(), count.reason));
+        return;
+    }
     // A missing or empty file means no game has been lost yet.
-    const std::string countText = file_.readCountText().value_or("");
-    game_.shell().information(statisticsText(countText.empty() ? "0" : countText));
+    const std::string countText = count.text.empty() ? "0" : count.text;
+    game_.shell().information(statisticsText(countText));
 }
+
+void GameResults::tell(const QString& text) { game_.shell().information(text.toStdString()); }
 
 std::string GameResults::statisticsText(std::string_view countText) {
     std::string text = "За время существования данной версии файла";
     text += "\n\r\r";
     text += "            пасьянс НЕ сошёлся ";
-    text += countText;
+    text += displayCount(countText);
     text += ' ';
     text += timesWord(countText);
     return text;

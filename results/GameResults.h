@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include <QString>
+
 #include "GameEnd.h"
 
 namespace virsella {
@@ -23,11 +25,13 @@ public:
     void lose() override;
     void Hi_Click();
 
-    // The statistics box's text for a count text.
+    // The statistics box's text for a count text; a count that is not plain
+    // printable text, or too long for a box, is shown readable.
     static std::string statisticsText(std::string_view countText);
 
 private:
     void countLostGame();
+    void tell(const QString& text);
 
     Game& game_;
     StatisticsFile& file_;

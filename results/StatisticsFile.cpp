@@ -1,48 +1,35 @@
 #include "StatisticsFile.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include "CountText.h"
+#include "FileAccess.h"
 
 namespace virsella {
 
-namespace {
-// More than any count could ever need; a stray huge file is not read whole.
-constexpr qint64 kReadLimit = 64 * 1024;
-}  // namespace
-
 StatisticsFile::StatisticsFile(QString path) : path_(std::move(path)) {}
 
-std::optional<std::string> StatisticsFile::readCountText() const {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.read(kReadLimit);
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return firstField(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+StatisticsFile::Count StatisticsFile::read() const {
+    // One byte past the limit tells a field that runs on from one that ends there.
+    const FileAccess::Read file = FileAccess::read(path_, kFieldLimit + 1, FileAccess::Part::Head);
+    if (file.status == FileAccess::Read::Status::Missing) return {};
+    if (!file.ok()) return {Count::Status::Unreadable, {}, file.reason};
+    return interpret(file.bytes, file.size);
 }
 
-std::string StatisticsFile::currentCount() const {
-    const auto text = readCountText();
-    return text && isWholeNumber(*text) ? *text : std::string("0");
+StatisticsFile::Count StatisticsFile::interpret(const QByteArray& head, qint64 fileSize) {
+    const std::string_view bytes(head.constData(), static_cast<std::size_t>(head.size()));
+    const std::size_t end = firstFieldEnd(bytes);
+    // A field still going at the end of what was read may be longer than any
+    // count; cut, it would be written back smaller.
+    if (end == bytes.size() && (end > static_cast<std::size_t>(kFieldLimit) || fileSize > head.size()))
+        return {Count::Status::Unreadable, {}, QStringLiteral("счёт в нём длиннее %1 знаков").arg(kFieldLimit)};
+    return {Count::Status::Ok, firstField(bytes), {}};
 }
 
 std::optional<QString> StatisticsFile::writeCount(const std::string& digits) const {
-    QSaveFile file(path_);
-    const auto failure = [&file] {
-        const QString reason = file.errorString();
-        return reason.isEmpty() ? QStringLiteral("неизвестная ошибка") : reason;
-    };
-    if (!file.open(QIODevice::WriteOnly)) return failure();
     const std::string line = countLine(digits);
-    const qint64 size = static_cast<qint64>(line.size());
-    if (file.write(line.data(), size) != size || !file.flush()) {
-        const QString reason = failure();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return failure();
-    return std::nullopt;
+    return FileAccess::replace(path_, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
 }
+
+void StatisticsFile::removeStaleTemporaries() const { FileAccess::removeStaleTemporaries(path_); }
 
 }  // namespace virsella

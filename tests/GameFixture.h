@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FakeClock.h"
+#include "QtPrinters.h"
 #include "Game.h"
 #include "GameResults.h"
 #include "ProgramState.h"

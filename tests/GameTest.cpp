@@ -62,7 +62,7 @@ TEST_F(GameTest, FillingSlot32LosesAtOnce) {
     EXPECT_EQ(program.InPlay, 0);
     EXPECT_FALSE(shell.backVisible);
     EXPECT_EQ(shell.questions, (std::vector<std::string>{std::string(kLoseText)}));
-    EXPECT_EQ(file.readCountText(), "1");
+    EXPECT_EQ(file.read().text, "1");
     // Card and stray stock clicks after the end change nothing.
     const TableState after = table();
     shell.clearLog();
@@ -88,7 +88,7 @@ TEST_F(GameTest, WinningLinesOfTheFixedDecks) {
         EXPECT_FALSE(shell.backVisible);
         EXPECT_EQ(shell.count("title"), 0);
     }
-    EXPECT_FALSE(file.readCountText()) << "a won game leaves the statistics alone";
+    EXPECT_EQ(file.read().status, StatisticsFile::Count::Status::Missing) << "a won game leaves the statistics alone";
 }
 
 TEST_F(GameTest, EmptyStockWithMorePilesLoses) {
@@ -100,7 +100,7 @@ TEST_F(GameTest, EmptyStockWithMorePilesLoses) {
     ASSERT_EQ(table().NextSlot, 4);
     stock();
     EXPECT_EQ(shell.questions.back(), kLoseText);
-    EXPECT_EQ(file.readCountText(), "1");
+    EXPECT_EQ(file.read().text, "1");
 }
 
 TEST_F(GameTest, YesStartsTheNextDealFromInsideTheEnd) {
@@ -126,7 +126,7 @@ TEST_F(GameTest, YesStartsTheNextDealFromInsideTheEnd) {
     EXPECT_EQ(table().NextSlot, 4);
     EXPECT_EQ(table().DeckPos, 4);
     EXPECT_EQ(program.InPlay, 1);
-    EXPECT_EQ(file.readCountText(), "1");
+    EXPECT_EQ(file.read().text, "1");
 }
 
 TEST_F(GameTest, CardClicksBeforeTheFirstDealDoNothing) {
@@ -204,7 +204,7 @@ TEST_F(GameTest, LoseCountsBeforeSoundAndQuestion) {
     EXPECT_EQ(shell.sounds[Sound::sndLose], 1);
     EXPECT_EQ(shell.events, (std::vector<std::string>{"sound sndMove", "move PJ", "front PJ", "hideBack",
                                                       "sound sndLose", "question"}));
-    EXPECT_EQ(file.readCountText(), "1");
+    EXPECT_EQ(file.read().text, "1");
 }
 
 }  // namespace

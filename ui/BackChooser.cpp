@@ -1,8 +1,10 @@
 #include "BackChooser.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPushButton>
 
+#include "FileAccess.h"
 #include "PictureBox.h"
 #include "ProgramState.h"
 #include "Twips.h"
@@ -13,9 +15,15 @@ namespace {
 
 const QColor kMark(0, 0, 255);
 
-// An empty pixmap when the file is missing or cannot be read.
+// An empty pixmap when the file is missing, cannot be read, is no regular file
+// or is larger than any card back needs to be.
 QPixmap loadBack(const QString& fileName) {
-    QImageReader reader(fileName);
+    const FileAccess::Read file = FileAccess::read(fileName, BackChooser::kFileLimit);
+    if (!file.ok()) return {};
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(BackChooser::kPixelMegabytes);
     return QPixmap::fromImage(reader.read());
 }
 

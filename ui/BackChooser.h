@@ -18,6 +18,10 @@ class PictureBox;
 class BackChooser : public GameDialog {
     Q_OBJECT
 public:
+    // A card back's file and decoded picture are never larger than these.
+    static constexpr qint64 kFileLimit = 4 * 1024 * 1024;
+    static constexpr int kPixelMegabytes = 32;
+
     using ApplyBack = std::function<void(const QPixmap&)>;
     BackChooser(ProgramState& program, ApplyBack applyBack, QWidget* owner);
 

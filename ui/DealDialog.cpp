@@ -52,11 +52,14 @@ DealDialog::DealDialog(ProgramState& program, QWidget* owner)
 
 void DealDialog::OK1_Click() {
     const DealEntry entry = evaluateDealEntry(rskl_->text().toStdString());
-    program_.DealNo = entry.dealNo;
-    if (entry.accepted)
-        accept();
-    else
+    if (!entry.accepted) {
+        // A number turned down is never kept: closing the dialog now deals the
+        // previous number again, and nothing above 3600 is ever dealt.
         rskl_->setText(kInitialText);
+        return;
+    }
+    program_.DealNo = entry.dealNo;
+    accept();
 }
 
 void DealDialog::keyPressEvent(QKeyEvent* event) {

@@ -1,9 +1,11 @@
 #include "HelpWindow.h"
 
 #include <QFileInfo>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "FileAccess.h"
+#include "HelpBrowser.h"
 
 namespace virsella::ui {
 
@@ -12,7 +14,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Window);
     setModal(false);
     resize(640, 560);
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setOpenExternalLinks(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -21,11 +23,15 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner) {
             [this] { setWindowTitle(browser_->documentTitle().isEmpty() ? QStringLiteral("Справка") : browser_->documentTitle()); });
 }
 
-bool HelpWindow::showDocument(const QString& fileName) {
-    const QFileInfo file(fileName);
-    if (!file.isFile() || !file.isReadable()) return false;
-    browser_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    return true;
+std::optional<QString> HelpWindow::showDocument(const QString& fileName) {
+    const FileAccess::Read file = FileAccess::read(fileName, HelpBrowser::kDocumentLimit, FileAccess::Part::Nothing);
+    if (file.status == FileAccess::Read::Status::Missing)
+        return QStringLiteral("Не найден файл справки \"%1\".").arg(fileName);
+    if (!file.ok()) return QStringLiteral("Файл справки \"%1\" не открыт: %2.").arg(fileName, file.reason);
+    browser_->setSource(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
+    return std::nullopt;
 }
+
+QTextBrowser* HelpWindow::browser() const { return browser_; }
 
 }  // namespace virsella::ui

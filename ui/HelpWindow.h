@@ -3,22 +3,26 @@
 // current folder. The game goes on while it is open.
 
 #include <QDialog>
+#include <optional>
 
 class QTextBrowser;
 
 namespace virsella::ui {
+
+class HelpBrowser;
 
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* owner);
 
-    // Shows the document; false when the file is missing or cannot be read.
-    bool showDocument(const QString& fileName);
-    QTextBrowser* browser() const { return browser_; }
+    // Shows the document, or says why it cannot: missing, not a regular file,
+    // or larger than a help document can be.
+    std::optional<QString> showDocument(const QString& fileName);
+    QTextBrowser* browser() const;
 
 private:
-    QTextBrowser* browser_ = nullptr;
+    HelpBrowser* browser_ = nullptr;
 };
 
 }  // namespace virsella::ui

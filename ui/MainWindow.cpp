@@ -67,6 +67,8 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
     program_.IconFrame = 0;
     program_.BackChoice = 0;
     program_.SoundOn = 0;
+    // An update killed mid-way leaves its temporary file; clear it away.
+    statistics_.removeStaleTemporaries();
 
     iconTimer_.setInterval(500);
     iconTimer_.setObjectName(QStringLiteral("Timer1"));
@@ -209,8 +211,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::openHelp(const QString& fileName) {
     if (!help_) help_ = new HelpWindow(this);
-    if (!help_->showDocument(fileName)) {
-        MessageBoxes::information(this, QStringLiteral("Не найден файл справки \"%1\".").arg(fileName));
+    if (const auto problem = help_->showDocument(fileName)) {
+        MessageBoxes::information(this, *problem);
         return;
     }
     help_->show();

@@ -4,6 +4,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "FileAccess.h"
+
 namespace virsella::ui {
 
 namespace {
@@ -16,8 +18,11 @@ SoundPlayer::SoundPlayer(const QString& fileName, QObject* parent) : QObject(par
 
 void SoundPlayer::open() {
     if (effect_ != nullptr) return;
-    effect_ = new QSoundEffect(this);
     // A missing or unplayable file leaves the player silent; the game goes on.
+    // So does anything but a regular file of a sound effect's size: the whole
+    // file is held in memory.
+    if (!FileAccess::read(fileName_, kFileLimit, FileAccess::Part::Nothing).ok()) return;
+    effect_ = new QSoundEffect(this);
     effect_->setSource(QUrl::fromLocalFile(QFileInfo(fileName_).absoluteFilePath()));
     connect(effect_, &QSoundEffect::playingChanged, this, [this] {
         if (!effect_->isPlaying()) playNext();

@@ -13,6 +13,8 @@ namespace virsella::ui {
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:
+    static constexpr qint64 kFileLimit = 8 * 1024 * 1024;
+
     SoundPlayer(const QString& fileName, QObject* parent = nullptr);
 
     // Binds the player to its file; until then requests are only counted.
@@ -20,6 +22,8 @@ public:
     void play();
 
     const QString& fileName() const { return fileName_; }
+    // Whether open() found a file it could play.
+    bool bound() const { return effect_ != nullptr; }
     int requests() const { return requests_; }
     int waiting() const { return waiting_; }
 

@@ -195,17 +195,19 @@ TEST_F(MainWindowTest, NewGameByF3WithTypedText) {
     settle();
     EXPECT_EQ(program.DealNo, 31.13);
 
-    // The close button deals the previous number again, or a turned-down one.
+    // The close button deals the previous number again, also after numbers
+    // were turned down: nothing above 3600 is ever dealt.
     answerer.press(QMessageBox::Yes).closeWindow();
     key(Qt::Key_F3);
     settle();
     EXPECT_EQ(program.DealNo, 31.13);
     EXPECT_EQ(window->windowTitle(), QString::fromStdString(playTitle(" 31.13", 33)));
-    answerer.press(QMessageBox::Yes).typeDeal("3600.5").closeWindow();
+    answerer.press(QMessageBox::Yes).typeDeal("3600.5").typeDeal("1e999").typeDeal("99999").closeWindow();
     key(Qt::Key_F3);
     settle();
-    EXPECT_EQ(program.DealNo, 3600.5);
-    EXPECT_EQ(window->windowTitle(), QString::fromStdString(playTitle(" 3600.5", 33)));
+    EXPECT_EQ(program.DealNo, 31.13);
+    EXPECT_EQ(program.Deck, DealGenerator().deckOrder(31.13));
+    EXPECT_EQ(window->windowTitle(), QString::fromStdString(playTitle(" 31.13", 33)));
     EXPECT_TRUE(answerer.unexpected().empty());
 }
 

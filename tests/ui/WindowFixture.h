@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "CardTable.h"
+#include "QtPrinters.h"
 #include "Cards.h"
 #include "FakeClock.h"
 #include "MainWindow.h"

@@ -100,6 +100,6 @@ int main(int argc, char** argv) {
     about.hide();
 
     virsella::ui::HelpWindow help(&window);
-    if (help.showDocument(QStringLiteral("Game.html"))) ok = save(help, folder, QStringLiteral("help.png")) && ok;
+    if (!help.showDocument(QStringLiteral("Game.html"))) ok = save(help, folder, QStringLiteral("help.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,238 @@
+#include "FileAccess.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace virsella {
+
+namespace {
+
+using Status = FileAccess::Read::Status;
+
+QString sizeText(qint64 bytes) {
+    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0) return QStringLiteral("%1 МБ").arg(bytes / (1024 * 1024));
+    if (bytes >= 1024 && bytes % 1024 == 0) return QStringLiteral("%1 КБ").arg(bytes / 1024);
+    return QStringLiteral("%1 байт").arg(bytes);
+}
+
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    int release() {
+        const int kept = fd;
+        fd = -1;
+        return kept;
+    }
+};
+
+bool writeAll(int fd, const char* data, qint64 size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool syncFolder(const QByteArray& folder) {
+    Descriptor dir{::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    return dir.fd >= 0 && ::fsync(dir.fd) == 0;
+}
+
+// Where a write really goes: the file itself, or the regular file a symbolic
+// link names. Anything else is refused with the reason.
+struct Target {
+    QByteArray path;
+    QByteArray folder;
+    QByteArray name;
+    bool exists = false;
+    mode_t mode = 0;
+    QString refusal;
+};
+
+Target writeTarget(const QString& path) {
+    Target target;
+    target.path = QFile::encodeName(path);
+    struct stat link {};
+    if (::lstat(target.path.constData(), &link) != 0) {
+        if (errno != ENOENT) target.refusal = FileAccess::reasonOf(errno);
+    } else if (S_ISLNK(link.st_mode)) {
+        char* real = ::realpath(target.path.constData(), nullptr);
+        if (real == nullptr) {
+            target.refusal = errno == ENOENT ? QStringLiteral("это ссылка на файл, которого нет")
+                                             : FileAccess::reasonOf(errno);
+            return target;
+        }
+        target.path = real;
+        std::free(real);
+        struct stat file {};
+        if (::stat(target.path.constData(), &file) != 0 || !S_ISREG(file.st_mode)) {
+            target.refusal = QStringLiteral("это ссылка не на обычный файл");
+            return target;
+        }
+        target.exists = true;
+        target.mode = file.st_mode;
+    } else if (!S_ISREG(link.st_mode)) {
+        target.refusal = S_ISDIR(link.st_mode) ? QStringLiteral("на его месте папка")
+                                                : QStringLiteral("это не обычный файл");
+        return target;
+    } else {
+        target.exists = true;
+        target.mode = link.st_mode;
+    }
+    const qsizetype slash = target.path.lastIndexOf('/');
+    target.folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.path.left(slash);
+    target.name = target.path.mid(slash + 1);
+    if (target.refusal.isEmpty() && S_ISLNK(link.st_mode) && ::access(target.folder.constData(), W_OK) != 0)
+        target.refusal = QStringLiteral("ссылка ведёт в папку, куда нельзя писать");
+    return target;
+}
+
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+QString FileAccess::reasonOf(int error) {
+    switch (error) {
+    case ENOENT: return QStringLiteral("файл или папка не найдены");
+    case EACCES:
+    case EPERM: return QStringLiteral("нет доступа");
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("на диске нет места");
+    case EFBIG: return QStringLiteral("файл стал бы слишком велик");
+    case EROFS: return QStringLiteral("диск доступен только для чтения");
+    case EISDIR: return QStringLiteral("на его месте папка");
+    case ENOTDIR: return QStringLiteral("путь к нему проходит не через папку");
+    case ELOOP: return QStringLiteral("ссылки замкнуты в круг");
+    case ENXIO: return QStringLiteral("это не обычный файл");
+    case EIO: return QStringLiteral("ошибка чтения или записи на диске");
+    default: return QStringLiteral("системная ошибка %1 (%2)").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+FileAccess::Read FileAccess::read(const QString& path, qint64 limit, Part part) {
+    Read result;
+    Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (file.fd < 0) {
+        result.status = errno == ENOENT ? Status::Missing : Status::Failed;
+        result.reason = reasonOf(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) {
+        result.reason = reasonOf(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.status = Status::NotRegular;
+        result.reason = S_ISDIR(info.st_mode) ? QStringLiteral("на его месте папка") : QStringLiteral("это не обычный файл");
+        return result;
+    }
+    result.size = info.st_size;
+    if ((part == Part::Whole || part == Part::Nothing) && result.size > limit) {
+        result.status = Status::TooLarge;
+        result.reason = QStringLiteral("файл больше %1").arg(sizeText(limit));
+        return result;
+    }
+    if (part != Part::Nothing) {
+        const qint64 count = std::min(result.size, limit);
+        qint64 offset = part == Part::Tail ? result.size - count : 0;
+        result.bytes.resize(count);
+        qint64 got = 0;
+        while (got < count) {
+            const ssize_t n = ::pread(file.fd, result.bytes.data() + got, static_cast<size_t>(count - got), offset);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                result.bytes.clear();
+                result.reason = reasonOf(errno);
+                return result;
+            }
+            if (n == 0) break;  // the file shrank meanwhile
+            got += n;
+            offset += n;
+        }
+        result.bytes.truncate(got);
+    }
+    result.status = Status::Ok;
+    return result;
+}
+
+std::optional<QString> FileAccess::replace(const QString& path, const QByteArray& contents) {
+    const Target target = writeTarget(path);
+    if (!target.refusal.isEmpty()) return target.refusal;
+    QByteArray temporary = target.folder + '/' + target.name + ".XXXXXX";
+    Descriptor file{::mkostemp(temporary.data(), O_CLOEXEC)};
+    if (file.fd < 0) return reasonOf(errno);
+    const mode_t mode = target.exists ? (target.mode & 0777) : newFileMode();
+    int error = 0;
+    if (::fchmod(file.fd, mode) != 0 || !writeAll(file.fd, contents.constData(), contents.size()) ||
+        ::fsync(file.fd) != 0 || ::close(file.release()) != 0 || ::rename(temporary.constData(), target.path.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return reasonOf(error);
+    }
+    // The rename is durable only once the folder is synced too.
+    if (!syncFolder(target.folder)) return reasonOf(errno);
+    return std::nullopt;
+}
+
+std::optional<QString> FileAccess::appendLine(const QString& path, const QByteArray& line) {
+    const Target target = writeTarget(path);
+    if (!target.refusal.isEmpty()) return target.refusal;
+    Descriptor file{::open(target.path.constData(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                           0666)};
+    if (file.fd < 0) return reasonOf(errno);
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) return reasonOf(errno);
+    if (!S_ISREG(info.st_mode)) return QStringLiteral("это не обычный файл");
+    QByteArray data = line;
+    char last = '\n';
+    if (info.st_size > 0 && ::pread(file.fd, &last, 1, info.st_size - 1) == 1 && last != '\n') data.prepend('\n');
+    if (!writeAll(file.fd, data.constData(), data.size()) || ::fsync(file.fd) != 0) return reasonOf(errno);
+    if (!target.exists && !syncFolder(target.folder)) return reasonOf(errno);
+    return std::nullopt;
+}
+
+int FileAccess::removeStaleTemporaries(const QString& path) {
+    const Target target = writeTarget(path);
+    if (!target.refusal.isEmpty()) return 0;
+    const QString name = QFile::decodeName(target.name);
+    const QRegularExpression temporary(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(name)));
+    const QDir folder(QFile::decodeName(target.folder));
+    const std::time_t oldEnough = std::time(nullptr) - 60;
+    int removed = 0;
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!temporary.match(entry).hasMatch()) continue;
+        const QByteArray full = QFile::encodeName(folder.filePath(entry));
+        struct stat info {};
+        if (::lstat(full.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_mtime <= oldEnough &&
+            ::unlink(full.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+}  // namespace virsella

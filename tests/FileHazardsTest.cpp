@@ -1,0 +1,218 @@
+// Hostile things in the game folder: the game never blocks on them, never
+// writes through them to anything but a regular file, reads only a bounded part
+// of them, tells the player, and never lets the count go down.
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+#include "CountText.h"
+#include "FileAccess.h"
+#include "GameFixture.h"
+
+namespace virsella::test {
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(1 << 20) : QByteArray("<unreadable>");
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+long maxResidentKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// What a hazard looks like: how to make it, and what must still be true of it.
+struct Hazard {
+    const char* name;
+    std::function<void(const QString& path)> make;
+    std::function<bool(const QString& path)> unchanged;
+    bool readsAsMissing = false;  // a link to nothing: shown as no count yet
+};
+
+std::vector<Hazard> hazards() {
+    const auto isFifo = [](const QString& path) {
+        struct stat info {};
+        return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+    };
+    const auto sizeIs = [](qint64 size) { return [size](const QString& path) { return QFileInfo(path).size() == size; }; };
+    return {
+        {"a FIFO", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0); }, isFifo},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); },
+         [](const QString& path) { return QFileInfo(path).isDir(); }},
+        {"a link to /dev/zero", [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
+         [](const QString& path) {
+             struct stat info {};
+             return QFileInfo(path).symLinkTarget() == "/dev/zero" && stat("/dev/zero", &info) == 0 &&
+                    S_ISCHR(info.st_mode);
+         }},
+        {"a link to a folder", [](const QString& path) { ASSERT_TRUE(QFile::link(QFileInfo(path).absolutePath(), path)); },
+         [](const QString& path) { return QFileInfo(path).isSymLink() && QFileInfo(path).isDir(); }},
+        {"a link to nothing", [](const QString& path) { ASSERT_TRUE(QFile::link(path + ".gone", path)); },
+         [](const QString& path) { return QFileInfo(path).isSymLink() && !QFile::exists(path + ".gone"); }, true},
+        {"a sparse file of 1 GB", [](const QString& path) {
+             write(path, {});
+             ASSERT_EQ(truncate(QFile::encodeName(path).constData(), 1LL << 30), 0);
+         }, sizeIs(1LL << 30)},
+        {"a count of 70,000 digits", [](const QString& path) { write(path, " " + QByteArray(70000, '7') + " \r\n"); },
+         [](const QString& path) { return contents(path) == " " + QByteArray(70000, '7') + " \r\n"; }},
+    };
+}
+
+class FileHazardsTest : public GameFixture {
+protected:
+    void loseADeal() {
+        startDeal(1998);
+        play("S S S S S S S S S S S S S S S S S S S S S S S S S S S S S");
+        ASSERT_EQ(shell.questions.back(), kLoseText) << "the game goes on to its question";
+    }
+    QString path() const { return file.path(); }
+    QStringList folderEntries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); }
+};
+
+TEST_F(FileHazardsTest, TheCountFileIsNeverWrittenThroughAnythingButARegularFile) {
+    const long residentBefore = maxResidentKb();
+    for (const Hazard& hazard : hazards()) {
+        SCOPED_TRACE(hazard.name);
+        hazard.make(path());
+        const QStringList before = folderEntries();
+        shell.clearLog();
+        loseADeal();
+        ASSERT_EQ(shell.informations.size(), 1u);
+        EXPECT_NE(shell.informations[0].find("Virsella.hi"), std::string::npos) << shell.informations[0];
+        EXPECT_TRUE(hazard.unchanged(path()));
+        EXPECT_EQ(folderEntries(), before) << "nothing new in the folder";
+
+        // Showing the statistics says what is wrong instead of a count.
+        shell.clearLog();
+        results.Hi_Click();
+        ASSERT_EQ(shell.informations.size(), 1u);
+        if (hazard.readsAsMissing)
+            EXPECT_EQ(shell.informations[0], GameResults::statisticsText("0"));
+        else
+            EXPECT_NE(shell.informations[0].find("Virsella.hi"), std::string::npos) << shell.informations[0];
+        EXPECT_TRUE(hazard.unchanged(path()));
+
+        QFileInfo(path()).isDir() && !QFileInfo(path()).isSymLink() ? QDir(path()).removeRecursively()
+                                                                     : QFile::remove(path());
+    }
+    EXPECT_LT(maxResidentKb() - residentBefore, 32 * 1024) << "a bounded part of each file was read";
+}
+
+TEST_F(FileHazardsTest, ALinkToARegularFileIsWrittenThroughAndStaysALink) {
+    const QString target = QDir(dir.path()).filePath("elsewhere.txt");
+    write(target, " 41 \r\n");
+    ASSERT_TRUE(QFile::link(target, path()));
+    loseADeal();
+    EXPECT_TRUE(shell.informations.empty());
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(contents(target), QByteArray(" 42 \r\n"));
+}
+
+TEST_F(FileHazardsTest, CountsThatCannotBeShownAsTheyAreAreShownReadably) {
+    struct Case {
+        QByteArray content;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {" 12 \r\n", "12 раз"},
+        {QByteArray("\x01\x02\x7f", 3), "\uFFFD\uFFFD\uFFFD "},
+        {"\xff\xfe""9", "\uFFFD\uFFFD9 раз"},
+        {QByteArray(10000, '3'), std::string(19, '3') + "\u2026" + std::string(20, '3') + " разa"},
+        {"счёт", "счёт "},
+    };
+    for (const Case& c : cases) {
+        write(path(), c.content);
+        shell.clearLog();
+        results.Hi_Click();
+        ASSERT_EQ(shell.informations.size(), 1u);
+        EXPECT_EQ(shell.informations[0], GameResults::statisticsText("").substr(0, GameResults::statisticsText("").size() - 1) + c.shown)
+            << c.content.left(20).toHex().constData();
+    }
+}
+
+TEST_F(FileHazardsTest, StaleTemporariesAreClearedAndNothingElse) {
+    write(path(), " 5 \r\n");
+    const QStringList names = {"Virsella.hi.AbC123", "Virsella.hi.fresh1", "Virsella.hi.bak", "Virsella.hi.AbC1234",
+                               "Other.hi.AbC123"};
+    for (const QString& name : names) write(QDir(dir.path()).filePath(name), "x");
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    for (const char* name : {"Virsella.hi.AbC123", "Virsella.hi.bak", "Virsella.hi.AbC1234", "Other.hi.AbC123"}) {
+        QFile aged(QDir(dir.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(aged.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(aged.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    file.removeStaleTemporaries();
+    EXPECT_EQ(folderEntries(), QStringList({"Other.hi.AbC123", "Virsella.hi", "Virsella.hi.AbC1234", "Virsella.hi.bak",
+                                            "Virsella.hi.fresh1"}))
+        << "only an old temporary of ours goes; one just made may be another game's";
+    EXPECT_EQ(contents(path()), QByteArray(" 5 \r\n"));
+}
+
+TEST(FileAccess, AppendingStartsANewLineAfterACutOne) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("Virsella.log");
+    EXPECT_FALSE(FileAccess::appendLine(path, "one\n"));
+    write(path, contents(path) + "cut sho");
+    EXPECT_FALSE(FileAccess::appendLine(path, "two\n"));
+    EXPECT_EQ(contents(path), QByteArray("one\ncut sho\ntwo\n"));
+}
+
+TEST(FileAccess, AppendingRefusesWhatIsNoRegularFile) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("Virsella.log");
+    for (const Hazard& hazard : hazards()) {
+        SCOPED_TRACE(hazard.name);
+        if (QByteArray(hazard.name).contains("GB") || QByteArray(hazard.name).contains("digits")) continue;
+        hazard.make(path);
+        const auto refusal = FileAccess::appendLine(path, "line\n");
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_FALSE(refusal->isEmpty());
+        EXPECT_TRUE(hazard.unchanged(path));
+        QFileInfo(path).isDir() && !QFileInfo(path).isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
+    }
+}
+
+TEST(FileAccess, ReadingIsBoundedAndTold) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("file");
+    write(path, "0123456789");
+    struct Case {
+        FileAccess::Part part;
+        qint64 limit;
+        FileAccess::Read::Status status;
+        QByteArray bytes;
+    };
+    using S = FileAccess::Read::Status;
+    const Case cases[] = {
+        {FileAccess::Part::Whole, 10, S::Ok, "0123456789"}, {FileAccess::Part::Whole, 9, S::TooLarge, ""},
+        {FileAccess::Part::Head, 4, S::Ok, "0123"},         {FileAccess::Part::Tail, 4, S::Ok, "6789"},
+        {FileAccess::Part::Nothing, 10, S::Ok, ""},         {FileAccess::Part::Nothing, 9, S::TooLarge, ""},
+    };
+    for (const Case& c : cases) {
+        const FileAccess::Read read = FileAccess::read(path, c.limit, c.part);
+        EXPECT_EQ(read.status, c.status) << c.limit;
+        EXPECT_EQ(read.bytes, c.bytes) << c.limit;
+        EXPECT_EQ(read.size, 10);
+        EXPECT_EQ(read.reason.isEmpty(), c.status == S::Ok);
+    }
+    EXPECT_EQ(FileAccess::read(path + ".missing", 10).status, S::Missing);
+}
+
+}  // namespace
+}  // namespace virsella::test

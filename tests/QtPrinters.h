@@ -1,0 +1,7 @@
+#pragma once
+// Readable Qt strings in test failures.
+
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
