@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in a normal build,
-# once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# once with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz
+# targets for a bounded time each (a clang build).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -12,3 +13,6 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 scripts/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVIRSELLA_SANITIZE=ON
 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+
+scripts/setup.sh build-fuzz -DVIRSELLA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ctest --test-dir build-fuzz --output-on-failure --parallel "$(nproc)"

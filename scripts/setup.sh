@@ -7,6 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${1:?usage: scripts/setup.sh BUILD_DIR [CMAKE_ARGUMENTS...]}
 shift
+source "$root/scripts/lib/packages.sh"
 
 packages=(
     cmake g++ ninja-build pkg-config
@@ -15,25 +16,9 @@ packages=(
     fonts-dejavu-core fonts-comic-neue qt6-translations-l10n
     desktop-file-utils appstream
 )
-
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
-
-if ((${#missing[@]})); then
-    echo "Installing Debian packages: ${missing[*]}"
-    as_root=()
-    if [[ $(id -u) -ne 0 ]]; then
-        command -v sudo >/dev/null || { echo "Run as root, or install sudo, to install: ${missing[*]}" >&2; exit 1; }
-        as_root=(sudo)
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+# The fuzz build needs clang and its libFuzzer runtime.
+[[ " $* " == *" -DVIRSELLA_FUZZ=ON "* ]] && packages+=(clang libclang-rt-14-dev)
+install_packages "${packages[@]}"
 
 cd "$root"
 if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then

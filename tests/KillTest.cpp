@@ -1,0 +1,72 @@
+// SIGKILL at random moments of the count's update never leaves the file empty,
+// cut or lower: it holds the old count or the new one. VIRSELLA_KILLS sets how
+// many kills (300 here; scripts/kill-soak.sh runs 10,000).
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <random>
+
+#include "QtPrinters.h"
+#include "StatisticsFile.h"
+
+namespace virsella::test {
+namespace {
+
+int kills() {
+    const QByteArray wanted = qgetenv("VIRSELLA_KILLS");
+    return wanted.isEmpty() ? 300 : wanted.toInt();
+}
+
+TEST(KillTest, ACountUpdateKilledAnywhereLeavesTheOldOrTheNewCount) {
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("Virsella.hi");
+    const QRegularExpression line(QStringLiteral("^ (\\d+) \\r\\n$"));
+    std::mt19937 random(20261213);
+    qulonglong last = 0;
+    for (int kill = 0; kill < kills(); ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            execl(VIRSELLA_COUNT_LOOP, "virsella-count-loop", folder.path().toLocal8Bit().constData(), nullptr);
+            _exit(127);
+        }
+        usleep(static_cast<useconds_t>(2000 + random() % 15000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the loop ended by itself: " << status;
+
+        QFile file(path);
+        if (!file.exists() && last == 0) continue;  // killed before its first write
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "after kill " << kill;
+        const QString text = QString::fromLatin1(file.readAll());
+        const auto match = line.match(text);
+        ASSERT_TRUE(match.hasMatch()) << "after kill " << kill << ": " << text.toStdString();
+        const qulonglong count = match.captured(1).toULongLong();
+        ASSERT_GE(count, last) << "after kill " << kill;
+        last = count;
+    }
+    EXPECT_GT(last, static_cast<qulonglong>(kills())) << "the loop made progress between kills";
+
+    // What the kills left beside the file goes at the next start of the game.
+    QDir dir(folder.path());
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        QFile left(dir.filePath(name));
+        ASSERT_TRUE(left.open(QIODevice::ReadWrite));
+        left.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+    StatisticsFile(path).removeStaleTemporaries();
+    EXPECT_EQ(dir.entryList(QDir::Files), QStringList{"Virsella.hi"});
+}
+
+}  // namespace
+}  // namespace virsella::test
