@@ -4,6 +4,7 @@
 
 #include "Clock.h"
 #include "MainWindow.h"
+#include "Preferences.h"
 #include "ProgramState.h"
 #include "StartupProbe.h"
 #include "Translations.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     virsella::ProgramState program;
     virsella::SystemClock clock;
     virsella::ui::MainWindow window(program, clock);
+    window.setScalePercent(virsella::ui::Preferences::scalePercent());
     StartupProbe probe(&window);
     window.show();
     return app.exec();

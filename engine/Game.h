@@ -31,6 +31,8 @@ public:
     void startDeal();
 
     const TableState& table() const { return table_; }
+    // Grows by one with every new deal.
+    unsigned dealSerial() const { return dealSerial_; }
     // Puts the table back as it was at an earlier moment of the same deal.
     void restoreTable(const TableState& table) { table_ = table; }
 

@@ -10,24 +10,24 @@
 
 namespace virsella::ui {
 
-AboutBox::AboutBox(ProgramState& program, QWidget* owner)
-    : GameDialog(owner, QStringLiteral("frmAbout"), QStringLiteral("О прграмме"), 4635, 3045), program_(program) {
+AboutBox::AboutBox(ProgramState& program, QWidget* owner, double scale)
+    : GameDialog(owner, QStringLiteral("frmAbout"), QStringLiteral("О прграмме"), 4635, 3045, scale), program_(program) {
     setWindowIcon(Artwork::aboutIcon());
 
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Picture0"));
-    picture_->setGeometry(pxRect(240, 360, 540, 540));
+    picture_->setGeometry(place(240, 360, 540, 540));
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* label = new QLabel(QStringLiteral("Пасьянс \"Вирселлы\"\r\nVersion 2.5"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setGeometry(pxRect(2280, 360, 2535, 1695));
+    label->setGeometry(place(2280, 360, 2535, 1695));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
-    ok->setGeometry(pxRect(3480, 2520, 1095, 375));
+    ok->setGeometry(place(3480, 2520, 1095, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();

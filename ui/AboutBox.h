@@ -20,7 +20,7 @@ public:
     // was made for could deliver (a 1 ms timer here would spin it into a blur).
     static constexpr int kTickMilliseconds = 16;
 
-    AboutBox(ProgramState& program, QWidget* owner);
+    AboutBox(ProgramState& program, QWidget* owner, double scale = 1.0);
 
     QLabel* picture() const { return picture_; }
     QTimer* timer() const { return timer_; }

@@ -4,17 +4,18 @@
 
 namespace virsella::ui {
 
-QPixmap Artwork::scaledResource(const QString& path, qreal devicePixelRatio) {
-    if (devicePixelRatio > 1.0) {
-        QString sharp = path;
-        sharp.insert(sharp.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
-        QPixmap pixmap(sharp);
-        if (!pixmap.isNull()) {
-            pixmap.setDevicePixelRatio(2.0);
-            return pixmap;
-        }
+QPixmap Artwork::masterFor(const QString& path, const QSize& devicePixels) {
+    // The masters: the picture itself, then @2x and @4x where they are drawn.
+    QPixmap best(path);
+    for (const char* suffix : {"@2x", "@4x"}) {
+        if (best.isNull() || best.width() >= devicePixels.width()) break;
+        QString finer = path;
+        finer.insert(finer.lastIndexOf(QLatin1Char('.')), QLatin1String(suffix));
+        const QPixmap master(finer);
+        if (master.isNull()) break;
+        best = master;
     }
-    return QPixmap(path);
+    return best;
 }
 
 QString Artwork::cardFace(const QString& code) {

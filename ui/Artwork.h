@@ -19,8 +19,9 @@ public:
     // Cell 0..15 of the about box's beacon strip.
     static QPixmap beaconCell(int cell);
 
-    // ":/cards/B_6.png" or its @2x version for a ratio above 1.
-    static QPixmap scaledResource(const QString& path, qreal devicePixelRatio);
+    // The coarsest master of a picture (":/cards/B_6.png", its @2x or @4x)
+    // that is at least as wide as the screen pixels it fills, else the finest.
+    static QPixmap masterFor(const QString& path, const QSize& devicePixels);
 };
 
 }  // namespace virsella::ui

@@ -39,19 +39,19 @@ QString BackChooser::fileOfChoice(int choice) {
     return choice == 1 ? QStringLiteral("Back.gif") : QStringLiteral("Back%1.jpg").arg(choice - 1);
 }
 
-BackChooser::BackChooser(ProgramState& program, ApplyBack applyBack, QWidget* owner)
-    : GameDialog(owner, QStringLiteral("frmSelest"), QStringLiteral("Выбор рубашки"), 4770, 4470),
+BackChooser::BackChooser(ProgramState& program, ApplyBack applyBack, QWidget* owner, double scale)
+    : GameDialog(owner, QStringLiteral("frmSelest"), QStringLiteral("Выбор рубашки"), 4770, 4470, scale),
       program_(program),
       applyBack_(std::move(applyBack)) {
 
     cancel_ = new QPushButton(QStringLiteral("&Отмена"), this);
     cancel_->setObjectName(QStringLiteral("Cancel"));
-    cancel_->setGeometry(pxRect(3240, 3840, 1440, 375));
+    cancel_->setGeometry(place(3240, 3840, 1440, 375));
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     ok_ = new QPushButton(QStringLiteral("&OK"), this);
     ok_->setObjectName(QStringLiteral("OK"));
-    ok_->setGeometry(pxRect(1680, 3840, 1440, 375));
+    ok_->setGeometry(place(1680, 3840, 1440, 375));
     connect(ok_, &QPushButton::clicked, this, &BackChooser::OK_Click);
 
     for (int choice = 1; choice <= 6; ++choice) {
@@ -61,10 +61,10 @@ BackChooser::BackChooser(ProgramState& program, ApplyBack applyBack, QWidget* ow
         frame->setObjectName(QStringLiteral("Pic%1").arg(choice));
         frame->setAutoFillBackground(true);
         setFrameColor(frame, palette().color(QPalette::Button));
-        frame->setGeometry(pxRect(120 + 1560 * column, 120 + 1800 * row, 1395, 1745));
+        frame->setGeometry(place(120 + 1560 * column, 120 + 1800 * row, 1395, 1745));
         auto* back = new PictureBox(frame);
         back->setObjectName(QStringLiteral("P%1").arg(choice));
-        back->setGeometry(pxRect(120, 120, 1080, 1440));
+        back->setGeometry(place(120, 120, 1080, 1440));
         back->setPixmap(loadBack(fileOfChoice(choice)));
         back->setCursor(Qt::PointingHandCursor);
         connect(back, &PictureBox::clicked, this, [this, choice] { choose(choice); });

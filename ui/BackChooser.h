@@ -23,7 +23,7 @@ public:
     static constexpr int kPixelMegabytes = 32;
 
     using ApplyBack = std::function<void(const QPixmap&)>;
-    BackChooser(ProgramState& program, ApplyBack applyBack, QWidget* owner);
+    BackChooser(ProgramState& program, ApplyBack applyBack, QWidget* owner, double scale = 1.0);
 
     static QString fileOfChoice(int choice);
     PictureBox* back(int choice) const { return backs_[static_cast<std::size_t>(choice - 1)]; }

@@ -1,10 +1,13 @@
 #include "CardTable.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "Artwork.h"
 #include "Cards.h"
 #include "PictureBox.h"
+#include "TableAccessible.h"
 #include "Twips.h"
 
 namespace virsella::ui {
@@ -26,11 +29,18 @@ const Line kLines[] = {
     {QColor(0, 192, 0), 0, 6500, 15240, 6500},  // Line2
 };
 
+constexpr int kTableWidth = 9585;
+constexpr int kTableHeight = 6435;
+
 QString codeOf(int cardNumber) { return QString::fromStdString(codeOfCard(cardNumber)); }
 
 }  // namespace
 
-CardTable::CardTable(QWidget* parent) : QWidget(parent) {
+CardTable::CardTable(QWidget* parent) : QWidget(parent), report_(QAccessible::updateAccessibility) {
+    TableAccessible::install();
+    setObjectName(QStringLiteral("Table"));
+    setAccessibleName(QStringLiteral("Стол"));
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette green = palette();
     green.setColor(QPalette::Window, kTableGreen);
@@ -41,8 +51,6 @@ CardTable::CardTable(QWidget* parent) : QWidget(parent) {
         auto* picture = new PictureBox(this);
         picture->setObjectName(QString(code.at(0)) + QLatin1Char('_') + code.at(1));
         picture->setCursor(Qt::PointingHandCursor);
-        // The eight of diamonds is a pixel narrower than the other faces.
-        picture->resize(code == QLatin1String("B8") ? pxSize(1065, 1440) : pxSize(1080, 1440));
         connect(picture, &PictureBox::clicked, this, [this, code] { emit cardClicked(code); });
         cards_.insert(code, picture);
     }
@@ -52,16 +60,37 @@ CardTable::CardTable(QWidget* parent) : QWidget(parent) {
     back_ = new PictureBox(this);
     back_->setObjectName(QStringLiteral("Back"));
     back_->setFramed(true);
-    back_->setGeometry(pxRect(kStockLeft, kStockTop, 1110, 1470));
     back_->setResource(Artwork::builtInBack());
     back_->setCursor(Qt::PointingHandCursor);
     back_->hide();
     connect(back_, &PictureBox::clicked, this, &CardTable::stockClicked);
+    setScale(1.0);
+}
+
+void CardTable::setScale(double scale) {
+    scale_ = scale;
+    for (auto it = cards_.cbegin(); it != cards_.cend(); ++it) {
+        // The eight of diamonds is a pixel narrower than the other faces.
+        it.value()->resize(it.key() == QLatin1String("B8") ? pxSize(1065, 1440, scale) : pxSize(1080, 1440, scale));
+        place(it.value());
+    }
+    back_->setGeometry(pxRect(kStockLeft, kStockTop, 1110, 1470, scale));
+    back_->setFrameWidth(std::max(1, static_cast<int>(scale)));
+    // At the game's own size the window may be made smaller than the table, as
+    // it always could; enlarged, the table keeps its size and scrolls instead.
+    setMinimumSize(scale > 1.0 ? tableSize() : QSize(0, 0));
+    update();
+}
+
+QSize CardTable::tableSize() const { return pxSize(kTableWidth, kTableHeight, scale_); }
+
+void CardTable::place(PictureBox* picture) {
+    const QPoint at = twips_.value(picture);
+    picture->move(pxPoint(at.x(), at.y(), scale_));
 }
 
 void CardTable::loadFaces() {
-    for (auto it = cards_.cbegin(); it != cards_.cend(); ++it)
-        it.value()->setResource(Artwork::cardFace(it.key()));
+    for (auto it = cards_.cbegin(); it != cards_.cend(); ++it) it.value()->setResource(Artwork::cardFace(it.key()));
 }
 
 void CardTable::layOutOpening() {
@@ -70,13 +99,17 @@ void CardTable::layOutOpening() {
         const int suit = (n - 1) / 9;
         const int rank = (n - 1) % 9;
         PictureBox* picture = cards_.value(codeOf(n));
-        picture->move(pxPoint(720 * (rank + 1), 120 + 1560 * suit));
+        twips_.insert(picture, QPoint(720 * (rank + 1), 120 + 1560 * suit));
+        place(picture);
         picture->raise();
     }
 }
 
 void CardTable::moveCard(const QString& code, int left, int top) {
-    if (PictureBox* picture = cards_.value(code)) picture->move(pxPoint(left, top));
+    if (PictureBox* picture = cards_.value(code)) {
+        twips_.insert(picture, QPoint(left, top));
+        place(picture);
+    }
 }
 
 void CardTable::cardToFront(const QString& code) {
@@ -116,11 +149,139 @@ PictureBox* CardTable::marked() const {
     return nullptr;
 }
 
+PictureBox* CardTable::pictureOf(const Target& target) const {
+    return target.isStock() ? back_ : cards_.value(target.code);
+}
+
+void CardTable::setTargets(const QList<Target>& targets, bool newDeal) {
+    const Target old = mark_ >= 0 ? targets_.at(mark_) : Target{};
+    const bool hadMark = mark_ >= 0;
+    targets_ = targets;
+    for (PictureBox* picture : cards_) picture->setAccessibleName(QString());
+    for (const Target& target : targets_) {
+        pictureOf(target)->setAccessibleName(target.name);
+        pictureOf(target)->setAccessibleDescription(target.description);
+    }
+    int mark = -1;
+    if (!targets_.isEmpty()) {
+        const int stock = stockIndex();
+        const int lastPile = static_cast<int>(targets_.size()) - (stock >= 0 ? 2 : 1);
+        if (newDeal || !hadMark || old.isStock()) {
+            mark = stock >= 0 ? stock : lastPile;
+        } else {
+            for (int i = 0; i < targets_.size() && mark < 0; ++i)
+                if (targets_.at(i).code == old.code) mark = i;
+            if (mark < 0) mark = lastPile >= 0 ? std::min(old.slot - 1, lastPile) : stock;
+        }
+        mark = std::max(mark, 0);
+    }
+    const bool moved = mark < 0 || !hadMark || targets_.at(mark).code != old.code;
+    mark_ = mark;
+    showMark();
+    if (mark_ >= 0) {
+        // The stock's name tells how many cards are left; a reader should hear it change.
+        QAccessibleEvent named(pictureOf(targets_.at(mark_)), QAccessible::NameChanged);
+        report_(&named);
+    }
+    if (moved) reportFocus();
+}
+
+PictureBox* CardTable::keyboardMarked() const { return mark_ >= 0 ? pictureOf(targets_.at(mark_)) : nullptr; }
+
+QList<PictureBox*> CardTable::offered() const {
+    QList<PictureBox*> pictures;
+    for (const Target& target : targets_) pictures << pictureOf(target);
+    return pictures;
+}
+
+int CardTable::indexOfSlot(int slot) const {
+    for (int i = 0; i < targets_.size(); ++i)
+        if (!targets_.at(i).isStock() && targets_.at(i).slot == slot) return i;
+    return -1;
+}
+
+int CardTable::stockIndex() const {
+    return !targets_.isEmpty() && targets_.back().isStock() ? static_cast<int>(targets_.size()) - 1 : -1;
+}
+
+// The target a row up (rows -1) or down (rows 1) from the mark: the pile eight
+// slots away, or the last pile or the stock when the row below runs out.
+int CardTable::stepVertically(int rows) const {
+    const int slot = targets_.at(mark_).slot + 8 * rows;
+    if (slot < 1) return mark_;
+    const int stock = stockIndex();
+    const int lastPile = static_cast<int>(targets_.size()) - (stock >= 0 ? 2 : 1);
+    if (lastPile < 0) return mark_;
+    if (slot > targets_.at(lastPile).slot) return rows > 0 && stock >= 0 ? stock : lastPile;
+    return indexOfSlot(slot);
+}
+
+void CardTable::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int last = static_cast<int>(targets_.size()) - 1;
+    int mark = mark_;
+    switch (event->key()) {
+    case Qt::Key_Left: mark = std::max(0, mark_ - 1); break;
+    case Qt::Key_Right: mark = std::min(last, mark_ + 1); break;
+    case Qt::Key_Up: mark = mark_ >= 0 ? stepVertically(-1) : mark_; break;
+    case Qt::Key_Down: mark = mark_ >= 0 ? stepVertically(1) : mark_; break;
+    case Qt::Key_Home: mark = last >= 0 ? 0 : -1; break;
+    case Qt::Key_End: mark = last; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        keyboardUsed_ = true;
+        showMark();
+        if (PictureBox* picture = keyboardMarked()) picture->click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    keyboardUsed_ = true;
+    if (mark_ < 0) mark = last >= 0 ? std::max(stockIndex(), 0) : -1;
+    setMark(mark);
+}
+
+void CardTable::setMark(int index) {
+    const bool moved = index != mark_;
+    mark_ = index;
+    showMark();
+    if (moved) reportFocus();
+}
+
+void CardTable::showMark() {
+    PictureBox* markedPicture = keyboardMarked();
+    for (PictureBox* picture : cards_) picture->setFocusMarked(keyboardUsed_ && picture == markedPicture);
+    back_->setFocusMarked(keyboardUsed_ && back_ == markedPicture);
+    if (keyboardUsed_ && markedPicture != nullptr) emit markMoved(markedPicture);
+}
+
+void CardTable::reportFocus() {
+    if (!hasFocus()) return;
+    QAccessibleEvent focus(keyboardMarked() != nullptr ? static_cast<QObject*>(keyboardMarked()) : this,
+                           QAccessible::Focus);
+    report_(&focus);
+}
+
+void CardTable::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Qt reports the table itself; a screen reader should speak the marked card.
+    if (keyboardMarked() != nullptr) reportFocus();
+}
+
 void CardTable::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Each line a pixel thick at 100 %, thicker with the scale, starting at its place.
+    const int thickness = std::max(1, static_cast<int>(scale_));
     for (const Line& line : kLines) {
-        painter.setPen(line.color);
-        painter.drawLine(px(line.x1), px(line.y1), px(line.x2), px(line.y2));
+        const QPoint from = pxPoint(line.x1, line.y1, scale_);
+        const QPoint to = pxPoint(line.x2, line.y2, scale_);
+        painter.fillRect(QRect(from, QSize(std::max(thickness, to.x() - from.x() + 1), std::max(thickness, to.y() - from.y() + 1))),
+                         line.color);
     }
 }
 

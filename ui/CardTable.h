@@ -1,9 +1,15 @@
 #pragma once
 // The table surface of the main window: 36 card pictures, the stock picture Back
-// drawn above all of them, and the thin lines beyond the table's edge.
+// drawn above all of them, and the thin lines beyond the table's edge. It scales
+// as a whole, and it can be played from the keyboard: a mark moves over the
+// pictures a click can act on, and Enter or Space clicks the marked one.
 
 #include <QHash>
+#include <QList>
 #include <QWidget>
+#include <functional>
+
+class QAccessibleEvent;
 
 namespace virsella::ui {
 
@@ -12,11 +18,29 @@ class PictureBox;
 class CardTable : public QWidget {
     Q_OBJECT
 public:
+    // A picture the keyboard mark may rest on: the top card of a pile, or the
+    // stock (code "", at the place of slot 32). Its name is what a screen
+    // reader says.
+    struct Target {
+        QString code;
+        int slot = 0;
+        QString name;
+        QString description;
+        bool isStock() const { return code.isEmpty(); }
+    };
+    static constexpr int kStockSlot = 32;
+
     explicit CardTable(QWidget* parent = nullptr);
 
     // Card pictures by card code ("B6"); object names "B_6" and so on.
     PictureBox* card(const QString& code) const { return cards_.value(code); }
     PictureBox* stock() const { return back_; }
+
+    // 1 is the game's own size; 1.5 and 2 enlarge everything on the table.
+    void setScale(double scale);
+    double scale() const { return scale_; }
+    // The table's own size at the scale: its client area.
+    QSize tableSize() const;
 
     // The picture operations, positions in twips.
     void moveCard(const QString& code, int left, int top);
@@ -33,19 +57,53 @@ public:
     // The marked picture, or nullptr.
     PictureBox* marked() const;
 
+    // What the keyboard mark may rest on now, in slot order, the stock last.
+    // The mark follows its card, else keeps its slot; it goes to the stock
+    // when a new deal has started.
+    void setTargets(const QList<Target>& targets, bool newDeal);
+    const QList<Target>& targets() const { return targets_; }
+    // The picture under the keyboard mark, or nullptr; the mark shows only once
+    // a key has been used.
+    PictureBox* keyboardMarked() const;
+    bool keyboardUsed() const { return keyboardUsed_; }
+    // The pictures offered to assistive technology: those of the targets.
+    QList<PictureBox*> offered() const;
+    // Where the table's accessibility events go: to Qt, which passes them to
+    // assistive technology when one listens. A test may look at them instead.
+    using AccessibilityReport = std::function<void(QAccessibleEvent*)>;
+    void setAccessibilityReport(AccessibilityReport report) { report_ = std::move(report); }
+
 signals:
     void cardClicked(const QString& code);
     void stockClicked();
+    // The keyboard mark moved onto this picture.
+    void markMoved(PictureBox* picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    PictureBox* pictureOf(const Target& target) const;
+    void place(PictureBox* picture);
     void layOutOpening();
     void loadFaces();
+    int indexOfSlot(int slot) const;
+    int stockIndex() const;
+    int stepVertically(int rows) const;
+    void setMark(int index);
+    void showMark();
+    void reportFocus();
 
     QHash<QString, PictureBox*> cards_;
+    QHash<PictureBox*, QPoint> twips_;  // every card's place in twips
     PictureBox* back_ = nullptr;
+    double scale_ = 1.0;
+    QList<Target> targets_;
+    int mark_ = -1;
+    bool keyboardUsed_ = false;
+    AccessibilityReport report_;
 };
 
 }  // namespace virsella::ui

@@ -17,15 +17,16 @@ namespace {
 const QString kInitialText = QString::fromUtf8(kDealDialogInitialText.data(), kDealDialogInitialText.size());
 }  // namespace
 
-DealDialog::DealDialog(ProgramState& program, QWidget* owner)
-    : GameDialog(owner, QStringLiteral("frmChange"), QStringLiteral("Выбор рсклада"), 3255, 2025), program_(program) {
+DealDialog::DealDialog(ProgramState& program, QWidget* owner, double scale)
+    : GameDialog(owner, QStringLiteral("frmChange"), QStringLiteral("Выбор рсклада"), 3255, 2025, scale),
+      program_(program) {
 
     label_ = new QLabel(QStringLiteral("Выберите номер расклада") + QString(18, QLatin1Char(' ')) +
                             QStringLiteral("от 1 до 3600"),
                         this);
     label_->setObjectName(QStringLiteral("Label2"));
     label_->setWordWrap(true);
-    label_->setGeometry(pxRect(480, 240, 2175, 375));
+    label_->setGeometry(place(480, 240, 2175, 375));
     // The blanks push "от 1 до 3600" onto the second line; that needs the first
     // words to fit on the first, whatever font this system has.
     QFont labelFont = label_->font();
@@ -36,12 +37,14 @@ DealDialog::DealDialog(ProgramState& program, QWidget* owner)
 
     rskl_ = new QLineEdit(kInitialText, this);
     rskl_->setObjectName(QStringLiteral("RSKL"));
-    rskl_->setFont(EntryFont::font());
-    rskl_->setGeometry(pxRect(960, 855, 1260, 390));
+    QFont entryFont = EntryFont::font();
+    entryFont.setPointSizeF(entryFont.pointSizeF() * scale);
+    rskl_->setFont(entryFont);
+    rskl_->setGeometry(place(960, 855, 1260, 390));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("OK1"));
-    ok_->setGeometry(pxRect(960, 1545, 1260, 345));
+    ok_->setGeometry(place(960, 1545, 1260, 345));
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
     connect(ok_, &QPushButton::clicked, this, &DealDialog::OK1_Click);

@@ -16,7 +16,7 @@ namespace virsella::ui {
 class DealDialog : public GameDialog {
     Q_OBJECT
 public:
-    DealDialog(ProgramState& program, QWidget* owner);
+    DealDialog(ProgramState& program, QWidget* owner, double scale = 1.0);
 
     QLineEdit* entry() const { return rskl_; }
     QPushButton* okButton() const { return ok_; }

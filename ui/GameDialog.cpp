@@ -7,13 +7,22 @@
 namespace virsella::ui {
 
 GameDialog::GameDialog(QWidget* owner, const QString& objectName, const QString& caption, int widthTwips,
-                       int heightTwips)
-    : QDialog(owner) {
+                       int heightTwips, double scale)
+    : QDialog(owner), scale_(scale) {
     setObjectName(objectName);
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(pxSize(widthTwips, heightTwips));
+    setFixedSize(pxSize(widthTwips, heightTwips, scale));
+    if (scale != 1.0) {
+        QFont larger = font();
+        larger.setPointSizeF(larger.pointSizeF() * scale);
+        setFont(larger);
+    }
+}
+
+QRect GameDialog::place(int left, int top, int width, int height) const {
+    return pxRect(left, top, width, height, scale_);
 }
 
 void GameDialog::showEvent(QShowEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the game's three small dialogs share: modal, owned by the main window,
 // a fixed size in twips, a close button but no minimise or maximise, and
-// centred on the screen when they open.
+// centred on the screen when they open. At a scale above 1 the dialog, its
+// controls and its font grow by that factor.
 
 #include <QDialog>
 
@@ -10,10 +11,18 @@ namespace virsella::ui {
 class GameDialog : public QDialog {
     Q_OBJECT
 public:
-    GameDialog(QWidget* owner, const QString& objectName, const QString& caption, int widthTwips, int heightTwips);
+    GameDialog(QWidget* owner, const QString& objectName, const QString& caption, int widthTwips, int heightTwips,
+               double scale);
+
+    double scale() const { return scale_; }
 
 protected:
+    // A control's place and size from twips, at the dialog's scale.
+    QRect place(int left, int top, int width, int height) const;
     void showEvent(QShowEvent* event) override;
+
+private:
+    double scale_;
 };
 
 }  // namespace virsella::ui

@@ -2,9 +2,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QActionGroup>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 
 #include "AboutBox.h"
+#include "CardNames.h"
+#include "Cards.h"
 #include "Artwork.h"
 #include "BackChooser.h"
 #include "CardTable.h"
@@ -13,6 +18,7 @@
 #include "HelpWindow.h"
 #include "MessageBoxes.h"
 #include "PictureBox.h"
+#include "Preferences.h"
 #include "ProgramState.h"
 #include "SolverTask.h"
 #include "SoundBoard.h"
@@ -32,12 +38,15 @@ const QString kConfirmText = QStringLiteral("Закончить текущюю �
 
 // One row of the menu bar: level 0 opens a menu on the bar, 1 an item of it, 2
 // an item of the submenu above; "-" is a separator.
+// A level 1 row with neither command nor scale opens a submenu. A row with a
+// scale chooses that scale, one of a group.
 struct MainWindow::MenuEntry {
     int level;
     const char* name;
     const char* caption;
     QKeySequence shortcut;
     void (MainWindow::*command)();
+    int scalePercent = 0;
 };
 
 MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
@@ -48,8 +57,14 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     game_.setGameEnd(&results_);
 
-    table_ = new CardTable(this);
-    setCentralWidget(table_);
+    table_ = new CardTable;
+    // Enlarged beyond the screen, the table scrolls rather than being cut off.
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(table_);
+    setCentralWidget(scrollArea_);
+    connect(table_, &CardTable::markMoved, this, [this](QWidget* picture) { scrollArea_->ensureWidgetVisible(picture, 8, 8); });
     connect(table_, &CardTable::cardClicked, this, [this](const QString& code) { act(2, code.toStdString()); });
     connect(table_, &CardTable::stockClicked, this, [this] { act(1, ""); });
     solverTask_ = new SolverTask(this);
@@ -59,7 +74,7 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
     buildMenus();
     setWindowTitle(qs(kCaptionAtLoad));
     setWindowIcon(Artwork::windowIcon());
-    resize(pxSize(9585, 6435) + QSize(0, menuBar()->sizeHint().height()));
+    setScalePercent(100);
 
     // Form_Load. The players are bound to their files now; the audio system
     // behind them starts when sound is first switched on.
@@ -73,6 +88,8 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
     iconTimer_.setInterval(500);
     iconTimer_.setObjectName(QStringLiteral("Timer1"));
     connect(&iconTimer_, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+    // The keyboard plays the table from the start.
+    table_->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
@@ -96,6 +113,11 @@ void MainWindow::buildMenus() {
         {1, "mnuDemo", "Показать &решение", {}, &MainWindow::Demo_Click},
         {1, "bar6", "-", {}, nullptr},
         {1, "mnuWinnable", "&Сходящиеся расклады...", {}, &MainWindow::Winnable_Click},
+        {0, "mnuView", "&Вид", {}, nullptr},
+        {1, "mnuScale", "&Масштаб", {}, nullptr},
+        {2, "mnuScale100", "&100 %", {}, nullptr, 100},
+        {2, "mnuScale150", "1&50 %", {}, nullptr, 150},
+        {2, "mnuScale200", "&200 %", {}, nullptr, 200},
         {0, "mnuHelp", "&?", {}, nullptr},
         {1, "Help", "&Вызов справки", QKeySequence(Qt::Key_F1), &MainWindow::Help_Click},
         {1, "Story", "&History", {}, &MainWindow::Story_Click},
@@ -104,6 +126,7 @@ void MainWindow::buildMenus() {
     };
     QMenu* menu = nullptr;
     QMenu* submenu = nullptr;
+    auto* scales = new QActionGroup(this);
     for (const MenuEntry& entry : kMenus) {
         const QString name = QString::fromLatin1(entry.name);
         const QString caption = QString::fromUtf8(entry.caption);
@@ -117,7 +140,7 @@ void MainWindow::buildMenus() {
         QAction* action = nullptr;
         if (caption == QLatin1String("-")) {
             action = parentMenu->addSeparator();
-        } else if (name == QLatin1String("Options")) {
+        } else if (entry.level == 1 && entry.command == nullptr && entry.scalePercent == 0) {
             submenu = parentMenu->addMenu(caption);
             submenu->setObjectName(name);
             action = submenu->menuAction();
@@ -125,6 +148,12 @@ void MainWindow::buildMenus() {
             action = parentMenu->addAction(caption);
             action->setShortcut(entry.shortcut);
             if (entry.command != nullptr) connect(action, &QAction::triggered, this, entry.command);
+            if (entry.scalePercent != 0) {
+                action->setCheckable(true);
+                action->setData(entry.scalePercent);
+                scales->addAction(action);
+                connect(action, &QAction::triggered, this, [this, percent = entry.scalePercent] { Scale_Click(percent); });
+            }
         }
         action->setObjectName(name);
     }
@@ -152,7 +181,44 @@ void MainWindow::runEngine(const std::function<void()>& call) {
     call();
 }
 
-void MainWindow::stateChanged() { updateCommands(); }
+void MainWindow::stateChanged() {
+    updateCommands();
+    updateTargets();
+}
+
+void MainWindow::updateTargets() {
+    QList<CardTable::Target> targets;
+    const TableState& table = game_.table();
+    for (int k = 1; k < table.NextSlot && k <= kSlotCount; ++k) {
+        const std::string code = table.topCard(k);
+        if (code.empty()) continue;
+        targets.append(CardTable::Target{QString::fromStdString(code), k, qs(cardName(code)),
+                        QStringLiteral("место %1, карт в стопке: %2").arg(k).arg(table.PileSize[static_cast<std::size_t>(k)])});
+    }
+    if (!table_->stock()->isHidden())
+        targets.append(CardTable::Target{QString(), CardTable::kStockSlot, qs(stockName(kCardCount + 1 - table.DeckPos)), QString()});
+    const bool newDeal = game_.dealSerial() != markedDeal_;
+    markedDeal_ = game_.dealSerial();
+    table_->setTargets(targets, newDeal);
+}
+
+void MainWindow::setScalePercent(int percent) {
+    const double scale = percent / 100.0;
+    table_->setScale(scale);
+    for (QAction* choice : findChildren<QAction*>())
+        if (choice->data().toInt() == percent && choice->isCheckable()) choice->setChecked(true);
+    // The window fits the table, as far as the screen allows.
+    QSize size = table_->tableSize() + QSize(0, menuBar()->sizeHint().height());
+    if (percent != 100) {
+        if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
+    }
+    resize(size);
+}
+
+void MainWindow::Scale_Click(int percent) {
+    setScalePercent(percent);
+    Preferences::setScalePercent(percent);
+}
 
 void MainWindow::updateCommands() {
     const bool inPlay = program_.InPlay == 1;
@@ -176,7 +242,7 @@ void MainWindow::ChangeR_Click() {
     if (!confirmAbandon()) return;
     demo_->stop();
     {
-        DealDialog dialog(program_, this);
+        DealDialog dialog(program_, this, table_->scale());
         dialog.exec();
     }
     runEngine([this] { game_.startDeal(); });
@@ -185,7 +251,8 @@ void MainWindow::ChangeR_Click() {
 void MainWindow::Hi_Click() { results_.Hi_Click(); }
 
 void MainWindow::ChDesk_Click() {
-    BackChooser chooser(program_, [this](const QPixmap& pixmap) { table_->setStockPixmap(pixmap); }, this);
+    BackChooser chooser(program_, [this](const QPixmap& pixmap) { table_->setStockPixmap(pixmap); }, this,
+                        table_->scale());
     chooser.exec();
 }
 
@@ -224,7 +291,7 @@ void MainWindow::Help_Click() { openHelp(QStringLiteral("Game.html")); }
 void MainWindow::Story_Click() { openHelp(QStringLiteral("Histr.html")); }
 
 void MainWindow::mnuAbout_Click() {
-    AboutBox about(program_, this);
+    AboutBox about(program_, this, table_->scale());
     about.exec();
 }
 

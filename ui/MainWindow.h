@@ -15,6 +15,7 @@
 #include "StatisticsFile.h"
 
 class QAction;
+class QScrollArea;
 
 namespace virsella::ui {
 
@@ -30,6 +31,9 @@ public:
     ~MainWindow() override;
 
     CardTable* table() const { return table_; }
+    // 100 (the game's own size), 150 or 200: the table, the window and the
+    // dialogs grow by that much.
+    void setScalePercent(int percent);
     SoundBoard* sounds() const { return sounds_; }
     Game& game() { return game_; }
     QAction* action(const QString& name) const;
@@ -73,6 +77,7 @@ private:
     void Hint_Click();
     void Demo_Click();
     void Winnable_Click();
+    void Scale_Click(int percent);
     void Timer1_Timer();
 
     // Every call of the engine from a click goes through here: whatever was being
@@ -81,6 +86,8 @@ private:
     void runEngine(const std::function<void()>& call);
     // Commands that cannot act are greyed out, and back as soon as they can.
     void updateCommands();
+    // What the keyboard mark and a screen reader may reach on the table now.
+    void updateTargets();
     void forgetPosition();
     void askSolver(bool demo);
     void solved(const Solution& solution);
@@ -90,6 +97,8 @@ private:
     StatisticsFile statistics_;
     GameResults results_;
     CardTable* table_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
+    unsigned markedDeal_ = 0;
     SoundBoard* sounds_ = nullptr;
     QPointer<HelpWindow> help_;
     QTimer iconTimer_;

@@ -12,44 +12,98 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setFramed(bool framed) {
     framed_ = framed;
+    drawn_ = QPixmap();
+    update();
+}
+
+void PictureBox::setFrameWidth(int width) {
+    frameWidth_ = width;
+    drawn_ = QPixmap();
     update();
 }
 
 void PictureBox::setResource(const QString& path) {
     resource_ = path;
-    normal_ = Artwork::scaledResource(path, 1.0);
-    sharp_ = QPixmap();
+    source_ = QPixmap(path);
+    drawn_ = QPixmap();
     update();
 }
 
 void PictureBox::setPixmap(const QPixmap& pixmap) {
     resource_.clear();
-    normal_ = pixmap;
-    sharp_ = QPixmap();
+    source_ = pixmap;
+    drawn_ = QPixmap();
     update();
 }
 
 void PictureBox::setMarked(bool marked) {
+    if (marked_ == marked) return;
     marked_ = marked;
     update();
 }
 
+void PictureBox::setFocusMarked(bool marked) {
+    if (focusMarked_ == marked) return;
+    focusMarked_ = marked;
+    update();
+}
+
+QRect PictureBox::pictureRect() const {
+    // A framed picture keeps its card size inside the frame.
+    if (!framed_) return rect();
+    const QSize card(width() - 2 * frameWidth_, height() - 2 * frameWidth_);
+    return {QPoint(frameWidth_, frameWidth_), card};
+}
+
+void PictureBox::prepare(const QSize& devicePixels, qreal ratio) {
+    QPixmap source = source_;
+    if (!resource_.isEmpty()) source = Artwork::masterFor(resource_, devicePixels);
+    if (source.isNull() || devicePixels.isEmpty()) {
+        drawn_ = QPixmap();
+        return;
+    }
+    drawn_ = source.size() == devicePixels
+                 ? source
+                 : source.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    drawn_.setDevicePixelRatio(ratio);
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int inset = framed_ ? 1 : 0;
     if (framed_) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::WindowText));
+        const QRegion frame = QRegion(rect()) - QRegion(rect().adjusted(frameWidth_, frameWidth_, -frameWidth_, -frameWidth_));
+        for (const QRect& part : frame) painter.drawRect(part);
     }
-    const bool dense = devicePixelRatioF() > 1.0;
-    if (dense && sharp_.isNull() && !resource_.isEmpty()) sharp_ = Artwork::scaledResource(resource_, 2.0);
-    const QPixmap& pixmap = dense && !sharp_.isNull() ? sharp_ : normal_;
-    if (!pixmap.isNull()) painter.drawPixmap(inset, inset, pixmap);
+    const QRect target = pictureRect();
+    const qreal ratio = devicePixelRatioF();
+    const QSize devicePixels = (QSizeF(target.size()) * ratio).toSize();
+    if (drawn_.isNull() || drawn_.size() != devicePixels || drawn_.devicePixelRatio() != ratio) prepare(devicePixels, ratio);
+    if (!drawn_.isNull()) painter.drawPixmap(target.topLeft(), drawn_);
     if (marked_) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(255, 200, 0), 3));
+        const qreal pen = 3.0 * width() / 72.0;
+        painter.setPen(QPen(QColor(255, 200, 0), pen));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), 5, 5);
+    }
+    if (focusMarked_) {
+        // A blue band between a black and a white line: plain on the white card
+        // and on the green table alike, and unlike the hint's yellow.
+        const int unit = std::max(1, width() / 72);
+        const QRect outer = rect();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const auto band = [&](int inset, int thickness, const QColor& color) {
+            const QRect r = outer.adjusted(inset, inset, -inset, -inset);
+            painter.fillRect(QRect(r.left(), r.top(), r.width(), thickness), color);
+            painter.fillRect(QRect(r.left(), r.bottom() - thickness + 1, r.width(), thickness), color);
+            painter.fillRect(QRect(r.left(), r.top(), thickness, r.height()), color);
+            painter.fillRect(QRect(r.right() - thickness + 1, r.top(), thickness, r.height()), color);
+        };
+        band(0, unit, Qt::black);
+        band(unit, 3 * unit, QColor(30, 110, 255));
+        band(4 * unit, unit, Qt::white);
     }
 }
 

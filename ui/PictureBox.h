@@ -1,6 +1,7 @@
 #pragma once
 // A picture that reports clicks: the card pictures, the stock and the chooser's
-// card backs. It keeps its pixmap at both scales and draws the sharp one.
+// card backs. It draws its picture to fill itself, from a source at least as
+// fine as the screen's pixels need, so it stays sharp at every scale.
 
 #include <QWidget>
 
@@ -11,16 +12,28 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    // A picture drawn inside a flat one-pixel frame when framed.
+    // A picture drawn inside a flat frame when framed; the frame is a pixel
+    // wide at 100 % and grows with the scale.
     void setFramed(bool framed);
-    // A built-in picture: the 1x image now, its @2x image only once a
-    // high-density screen needs it.
+    void setFrameWidth(int width);
+    // A built-in picture: ":/cards/B_6.png", with its @2x and @4x masters.
     void setResource(const QString& path);
+    // A picture of the player's: scaled smoothly to fit.
     void setPixmap(const QPixmap& pixmap);
-    const QPixmap& pixmap() const { return normal_; }
+    // The picture at its own size (the 1x master of a built-in one).
+    const QPixmap& pixmap() const { return source_; }
+    // The pixmap last drawn, at the screen's pixels.
+    const QPixmap& drawn() const { return drawn_; }
+
     // A hint's mark: a bright frame around the picture.
     void setMarked(bool marked);
     bool isMarked() const { return marked_; }
+    // The keyboard's mark: a black and white frame, drawn over the hint's.
+    void setFocusMarked(bool marked);
+    bool isFocusMarked() const { return focusMarked_; }
+
+    // What a click does, from the keyboard or from assistive technology.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();
@@ -30,11 +43,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap normal_;
-    QPixmap sharp_;
+    QRect pictureRect() const;
+    void prepare(const QSize& devicePixels, qreal ratio);
+
+    QPixmap source_;
+    QPixmap drawn_;
     QString resource_;
     bool framed_ = false;
+    int frameWidth_ = 1;
     bool marked_ = false;
+    bool focusMarked_ = false;
 };
 
 }  // namespace virsella::ui

@@ -1,5 +1,6 @@
 #pragma once
-// Every place and size on the windows is given in twips: 15 to a logical pixel.
+// Every place and size on the windows is given in twips: 15 to a logical pixel
+// at the game's own size, times the scale the player chose (1, 1.5 or 2).
 
 #include <QPoint>
 #include <QRect>
@@ -9,11 +10,11 @@ namespace virsella::ui {
 
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int px(int twips) { return twips / kTwipsPerPixel; }
-inline QPoint pxPoint(int left, int top) { return {px(left), px(top)}; }
-inline QSize pxSize(int width, int height) { return {px(width), px(height)}; }
-inline QRect pxRect(int left, int top, int width, int height) {
-    return {pxPoint(left, top), pxSize(width, height)};
+constexpr int px(int twips, double scale = 1.0) { return static_cast<int>(twips * scale / kTwipsPerPixel); }
+inline QPoint pxPoint(int left, int top, double scale = 1.0) { return {px(left, scale), px(top, scale)}; }
+inline QSize pxSize(int width, int height, double scale = 1.0) { return {px(width, scale), px(height, scale)}; }
+inline QRect pxRect(int left, int top, int width, int height, double scale = 1.0) {
+    return {pxPoint(left, top, scale), pxSize(width, height, scale)};
 }
 
 }  // namespace virsella::ui

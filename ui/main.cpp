@@ -5,6 +5,7 @@
 
 #include "Clock.h"
 #include "MainWindow.h"
+#include "Preferences.h"
 #include "ProgramState.h"
 #include "Translations.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     virsella::ProgramState program;
     virsella::SystemClock clock;
     virsella::ui::MainWindow window(program, clock);
+    window.setScalePercent(virsella::ui::Preferences::scalePercent());
     window.show();
     return app.exec();
 }

@@ -42,16 +42,21 @@ TEST_F(MainWindowTest, MenuTree) {
         {"mnuPlay", "mnuDemo", "Показать &решение", {}},
         {"mnuPlay", "bar6", "", {}},
         {"mnuPlay", "mnuWinnable", "&Сходящиеся расклады...", {}},
+        {"mnuView", "mnuScale", "&Масштаб", {}},
+        {"mnuScale", "mnuScale100", "&100 %", {}},
+        {"mnuScale", "mnuScale150", "1&50 %", {}},
+        {"mnuScale", "mnuScale200", "&200 %", {}},
         {"mnuHelp", "Help", "&Вызов справки", QKeySequence(Qt::Key_F1)},
         {"mnuHelp", "Story", "&History", {}},
         {"mnuHelp", "bar3", "", {}},
         {"mnuHelp", "mnuAbout", "&О программе...", {}},
     };
     const QList<QAction*> bar = window->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 3);
+    ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[0]->text(), QStringLiteral("&Игра"));
     EXPECT_EQ(bar[1]->text(), QStringLiteral("&Ход"));
-    EXPECT_EQ(bar[2]->text(), QStringLiteral("&?"));
+    EXPECT_EQ(bar[2]->text(), QStringLiteral("&Вид"));
+    EXPECT_EQ(bar[3]->text(), QStringLiteral("&?"));
     std::map<std::string, int> position;
     for (const Item& item : items) {
         auto* menu = window->findChild<QMenu*>(QString::fromLatin1(item.menu));
@@ -73,6 +78,7 @@ TEST_F(MainWindowTest, MenuTree) {
     QAction* sound = window->action("mnuSound");
     EXPECT_TRUE(sound->isCheckable());
     EXPECT_FALSE(sound->isChecked());
+    EXPECT_TRUE(window->action("mnuScale100")->isChecked());
 
     // Every command of every menu, and every menu on the bar, has an access
     // letter of its own.

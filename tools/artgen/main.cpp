@@ -46,6 +46,13 @@ void saveBoth(const QString& pathWithoutSuffix, Make make) {
     save(make(2), pathWithoutSuffix + "@2x.png");
 }
 
+// A picture of the table: also name@4x.png, for big cards on a dense screen.
+template <typename Make>
+void saveTablePicture(const QString& pathWithoutSuffix, Make make) {
+    saveBoth(pathWithoutSuffix, make);
+    save(make(4), pathWithoutSuffix + "@4x.png");
+}
+
 QImage contactSheet(int scale) {
     const int gap = 6;
     const int cellW = 72 + gap, cellH = 96 + gap;
@@ -93,9 +100,9 @@ int main(int argc, char** argv) {
         for (const char* r = kRanks; *r; ++r) {
             const QString code = QString(QLatin1Char(*s)) + QLatin1Char(*r);
             const QString name = QString(QLatin1Char(*s)) + QLatin1Char('_') + QLatin1Char(*r);
-            saveBoth(assets + "/cards/" + name, [&](int scale) { return artgen::cardFace(code, scale); });
+            saveTablePicture(assets + "/cards/" + name, [&](int scale) { return artgen::cardFace(code, scale); });
         }
-    saveBoth(assets + "/back", [](int scale) { return artgen::builtInBack(scale); });
+    saveTablePicture(assets + "/back", [](int scale) { return artgen::builtInBack(scale); });
     save(artgen::heartIcon(32), assets + "/icons/heart32.png");
     save(artgen::heartIcon(16), assets + "/icons/heart16.png");
     for (int frame = 0; frame < 4; ++frame)

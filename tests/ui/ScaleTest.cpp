@@ -1,0 +1,96 @@
+// Big cards: at 150 % and 200 % every place and size of the table and the
+// dialogs is the game's own times the factor, the pictures are drawn from a
+// master at least as fine as the screen needs, and the choice is remembered.
+
+#include <QScreen>
+
+#include "AboutBox.h"
+#include "Artwork.h"
+#include "BackChooser.h"
+#include "DealDialog.h"
+#include "Preferences.h"
+#include "WindowFixture.h"
+
+namespace virsella::test {
+namespace {
+
+class ScaleTest : public WindowFixture {
+protected:
+    ~ScaleTest() override { ui::Preferences::setScalePercent(100); }
+};
+
+// The game's own size in pixels times the factor, as a whole pixel.
+int times(int pixels, double factor) { return static_cast<int>(pixels * factor); }
+
+TEST_F(ScaleTest, EveryPlaceAndSizeGrowsByTheFactor) {
+    startDeal(1998);
+    for (int i = 0; i < 28; ++i) clickStock();  // slots 1 to 31 hold a card each
+    for (const int percent : {150, 200, 100}) {
+        SCOPED_TRACE(percent);
+        const double f = percent / 100.0;
+        window->action(QStringLiteral("mnuScale%1").arg(percent))->trigger();
+        EXPECT_TRUE(window->action(QStringLiteral("mnuScale%1").arg(percent))->isChecked());
+        EXPECT_EQ(ui::Preferences::scalePercent(), percent) << "remembered for the next run";
+        EXPECT_EQ(table()->tableSize(), QSize(times(639, f), times(429, f)));
+        for (int k = 1; k <= 31; ++k) {
+            ui::PictureBox* top = card(QString::fromStdString(window->game().table().topCard(k)));
+            EXPECT_EQ(top->pos(), QPoint(times(80 * ((k - 1) % 8), f), times(8 + 104 * ((k - 1) / 8), f))) << k;
+            EXPECT_EQ(top->size(), top->objectName() == "B_8" ? QSize(times(71, f), times(96, f)) : QSize(times(72, f), times(96, f)));
+        }
+        EXPECT_EQ(table()->stock()->geometry(), QRect(times(560, f), times(320, f), times(74, f), times(98, f)));
+        // The window grows to fit, as far as the screen lets it.
+        const QSize available = window->screen()->availableGeometry().size();
+        EXPECT_TRUE(window->width() >= table()->tableSize().width() || window->width() >= available.width() - 50);
+        EXPECT_LE(window->width(), std::max(available.width(), times(639, f)));
+
+        ui::DealDialog deal(program, window.get(), f);
+        EXPECT_EQ(deal.size(), QSize(times(217, f), times(135, f)));
+        EXPECT_EQ(deal.entry()->geometry(), QRect(times(64, f), times(57, f), times(84, f), times(26, f)));
+        ui::BackChooser chooser(program, [](const QPixmap&) {}, window.get(), f);
+        EXPECT_EQ(chooser.size(), QSize(times(318, f), times(298, f)));
+        EXPECT_EQ(chooser.back(6)->size(), QSize(times(72, f), times(96, f)));
+        ui::AboutBox about(program, window.get(), f);
+        EXPECT_EQ(about.size(), QSize(times(309, f), times(203, f)));
+    }
+    EXPECT_EQ(table()->size(), QSize(639, 429)) << "100 % is the game's own window again";
+}
+
+TEST_F(ScaleTest, PicturesComeFromAMasterAsFineAsTheScreen) {
+    struct Case {
+        int pixelsWide;
+        int masterWide;
+    };
+    const Case cases[] = {{72, 72}, {73, 144}, {108, 144}, {144, 144}, {216, 288}, {288, 288}, {432, 288}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::Artwork::masterFor(ui::Artwork::cardFace("HQ"), QSize(c.pixelsWide, 0)).width(), c.masterWide)
+            << c.pixelsWide;
+
+    // Drawn at 200 %, a card and the stock fill their pixels from a finer master.
+    window->setScalePercent(200);
+    startDeal(1998);
+    QTest::qWait(20);
+    table()->grab();
+    ui::PictureBox* first = card(QString::fromStdString(window->game().table().topCard(1)));
+    const qreal ratio = first->devicePixelRatioF();
+    EXPECT_EQ(first->drawn().size(), (QSizeF(144, 192) * ratio).toSize());
+    EXPECT_EQ(table()->stock()->drawn().size(), (QSizeF(144, 192) * ratio).toSize());
+    // A player's own back is scaled smoothly to the card.
+    QPixmap own(72, 96);
+    own.fill(Qt::red);
+    table()->setStockPixmap(own);
+    table()->grab();
+    EXPECT_EQ(table()->stock()->drawn().size(), (QSizeF(144, 192) * ratio).toSize());
+}
+
+TEST(Preferences, OnlyTheThreeScalesAreKept) {
+    for (const int stored : {150, 200, 100}) {
+        ui::Preferences::setScalePercent(stored);
+        EXPECT_EQ(ui::Preferences::scalePercent(), stored);
+    }
+    ui::Preferences::setScalePercent(175);
+    EXPECT_EQ(ui::Preferences::scalePercent(), 100) << "anything else is the game's own size";
+    ui::Preferences::setScalePercent(100);
+}
+
+}  // namespace
+}  // namespace virsella::test
