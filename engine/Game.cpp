@@ -25,7 +25,12 @@ void Game::Main(std::int16_t GO, std::string_view V1) {
             dealStep(1);
         else
             MoveRule::apply(table_, program_, shell_, V1);
-        if (program_.InPlay == 1 && serial == dealSerial_ && !(table_ == before)) history_.push_back(before);
+        // A step is what changed the table or ended the deal (the judging click
+        // changes no pile). A refused move is no step.
+        if (serial == dealSerial_ && (program_.InPlay != 1 || !(table_ == before))) {
+            history_.push_back(before);
+            steps_.push_back(GO == 1 ? std::string("S") : std::string(V1));
+        }
         break;
     }
     default:
@@ -53,6 +58,7 @@ void Game::newGame() {
     // arriving after a deal would otherwise deal onto the old piles.
     table_.reset();
     history_.clear();
+    steps_.clear();
     ++dealSerial_;
     program_.HasDealt = 1;
     program_.InPlay = 1;
@@ -88,8 +94,19 @@ bool Game::canUndo() const { return program_.InPlay == 1 && !history_.empty(); }
 
 bool Game::undo() {
     if (!canUndo()) return false;
-    table_ = history_.back();
-    history_.pop_back();
+    return returnToStep(history_.size());
+}
+
+bool Game::returnToStep(std::size_t step) {
+    if (step < 1 || step > history_.size()) return false;
+    table_ = history_[step - 1];
+    history_.resize(step - 1);
+    steps_.resize(step - 1);
+    if (program_.InPlay != 1) {
+        // The deal goes on: its stock is back and cards can be clicked again.
+        program_.InPlay = 1;
+        shell_.showBack();
+    }
     layOutPictures();
     shell_.setTitle(playTitle(program_.DealNoText, kCardCount + 1 - table_.DeckPos));
     shell_.stateChanged();

@@ -2,6 +2,7 @@
 // The game controller: Main is the one entry for every action on the table.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,16 @@ public:
     // is nothing to take back (no deal in play, or nothing done yet).
     bool undo();
     bool canUndo() const;
+
+    // The steps of the current or last deal since its three opening cards, in
+    // order: "S" for a stock click, a card code for a move; the step that ended
+    // the deal is the last. Kept after the end, until the next deal starts.
+    const std::vector<std::string>& steps() const { return steps_; }
+    // The table just before each of those steps.
+    const std::vector<TableState>& tablesBefore() const { return history_; }
+    // Puts the deal back to just before step `step` (1-based) and plays on from
+    // there, also after the deal has ended. False when there is no such step.
+    bool returnToStep(std::size_t step);
     // Lays every picture where the table state puts it.
     void layOutPictures();
     ProgramState& program() { return program_; }
@@ -59,6 +70,7 @@ private:
     TableState table_;
     DealGenerator generator_;
     std::vector<TableState> history_;  // the table before each step of this deal
+    std::vector<std::string> steps_;   // the steps themselves
     unsigned dealSerial_ = 0;          // counts new deals, to tell a step from a new deal
 };
 
