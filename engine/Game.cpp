@@ -19,18 +19,16 @@ void Game::Main(std::int16_t GO, std::string_view V1) {
     case 2: {
         // Back is hidden whenever no deal is in play; a stray stock click is ignored.
         if (program_.InPlay != 1) return;
-        const TableState before = table_;
+        pending_ = Pending{table_, GO == 1 ? std::string("S") : std::string(V1)};
         const unsigned serial = dealSerial_;
         if (GO == 1)
             dealStep(1);
         else
             MoveRule::apply(table_, program_, shell_, V1);
-        // A step is what changed the table or ended the deal (the judging click
-        // changes no pile). A refused move is no step.
-        if (serial == dealSerial_ && (program_.InPlay != 1 || !(table_ == before))) {
-            history_.push_back(before);
-            steps_.push_back(GO == 1 ? std::string("S") : std::string(V1));
-        }
+        // A step is what changed the table; the step that ends the deal was kept
+        // as it ended it. A refused move is no step.
+        if (serial == dealSerial_ && pending_ && !(table_ == pending_->before)) keepPendingStep();
+        pending_.reset();
         break;
     }
     default:
@@ -59,6 +57,7 @@ void Game::newGame() {
     table_.reset();
     history_.clear();
     steps_.clear();
+    pending_.reset();
     ++dealSerial_;
     program_.HasDealt = 1;
     program_.InPlay = 1;
@@ -129,7 +128,16 @@ void Game::layOutPictures() {
     shell_.backToFront();
 }
 
+void Game::keepPendingStep() {
+    if (!pending_) return;
+    history_.push_back(pending_->before);
+    steps_.push_back(pending_->step);
+    pending_.reset();
+}
+
 void Game::endDeal(bool won) {
+    // The deal's record is whole before its end is told.
+    keepPendingStep();
     if (end_ == nullptr) {
         program_.InPlay = 0;
         shell_.hideBack();

@@ -2,6 +2,7 @@
 // The game controller: Main is the one entry for every action on the table.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,7 @@ private:
     void newGame();
     void dealStep(int times);
     void endDeal(bool won);
+    void keepPendingStep();
 
     ProgramState& program_;
     Shell& shell_;
@@ -71,6 +73,12 @@ private:
     DealGenerator generator_;
     std::vector<TableState> history_;  // the table before each step of this deal
     std::vector<std::string> steps_;   // the steps themselves
+    // The step being taken, kept once it has changed the table or ended the deal.
+    struct Pending {
+        TableState before;
+        std::string step;
+    };
+    std::optional<Pending> pending_;
     unsigned dealSerial_ = 0;          // counts new deals, to tell a step from a new deal
 };
 

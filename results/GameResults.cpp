@@ -2,19 +2,24 @@
 
 #include <string>
 
+#include <QDateTime>
+
 #include "CountText.h"
 #include "Game.h"
+#include "Solver.h"
 #include "ProgramState.h"
 #include "Shell.h"
 #include "StatisticsFile.h"
 
 namespace virsella {
 
-GameResults::GameResults(Game& game, StatisticsFile& file) : game_(game), file_(file) {}
+GameResults::GameResults(Game& game, StatisticsFile& file, Journal& journal)
+    : game_(game), file_(file), journal_(journal) {}
 
 void GameResults::Win() {
     game_.program().InPlay = 0;
     game_.shell().hideBack();
+    record(JournalEntry::Result::Won);
     if (game_.program().SoundOn == 1) game_.shell().playSound(Sound::sndWin);
     if (game_.shell().question(std::string(kWinText))) game_.NewG();
 }
@@ -23,6 +28,7 @@ void GameResults::lose() {
     game_.program().InPlay = 0;
     game_.shell().hideBack();
     countLostGame();
+    record(JournalEntry::Result::Lost);
     if (game_.program().SoundOn == 1) game_.shell().playSound(Sound::sndLose);
     if (game_.shell().question(std::string(kLoseText))) game_.NewG();
 }
@@ -52,6 +58,27 @@ void GameResults::Hi_Click() {
     // A missing or empty file means no game has been lost yet.
     const std::string countText = count.text.empty() ? "0" : count.text;
     game_.shell().information(statisticsText(countText));
+}
+
+void GameResults::abandon() {
+    if (game_.program().InPlay == 1) record(JournalEntry::Result::Abandoned);
+}
+
+void GameResults::record(JournalEntry::Result result) {
+    JournalEntry entry;
+    entry.when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    const std::string& title = game_.program().DealNoText;
+    entry.deal = title.substr(title.find_first_not_of(' ') == std::string::npos ? title.size() : title.find_first_not_of(' '));
+    entry.result = result;
+    for (const std::string& step : game_.steps()) ++(step == "S" ? entry.stockClicks : entry.moves);
+    // A few milliseconds at most, once a deal.
+    entry.winnable = Solver::solveDeck(game_.program().Deck).winnable;
+    const auto failure = journal_.append(entry);
+    if (!failure || journalFailureTold_) return;
+    journalFailureTold_ = true;
+    tell(QStringLiteral("Не удалось записать партию в журнал \"%1\": %2. Игра продолжается; "
+                        "до конца этого запуска журнал не пополняется, и об этом больше не будет сказано.")
+             .arg(journal_.path(), *failure));
 }
 
 void GameResults::tell(const QString& text) { game_.shell().information(text.toStdString()); }

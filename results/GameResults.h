@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "GameEnd.h"
+#include "Journal.h"
 
 namespace virsella {
 
@@ -19,11 +20,14 @@ inline constexpr std::string_view kLoseText = "К сожалению, пасья
 
 class GameResults : public GameEnd {
 public:
-    GameResults(Game& game, StatisticsFile& file);
+    GameResults(Game& game, StatisticsFile& file, Journal& journal);
 
     void Win() override;
     void lose() override;
     void Hi_Click();
+    // The deal in play is left for another deal or for the end of the game: it
+    // goes into the journal as abandoned. Nothing when no deal is in play.
+    void abandon();
 
     // The statistics box's text for a count text; a count that is not plain
     // printable text, or too long for a box, is shown readable.
@@ -31,10 +35,13 @@ public:
 
 private:
     void countLostGame();
+    void record(JournalEntry::Result result);
     void tell(const QString& text);
 
     Game& game_;
     StatisticsFile& file_;
+    Journal& journal_;
+    bool journalFailureTold_ = false;  // a journal that cannot be written is told once a run
 };
 
 }  // namespace virsella

@@ -82,7 +82,12 @@ protected:
         ASSERT_EQ(shell.questions.back(), kLoseText) << "the game goes on to its question";
     }
     QString path() const { return file.path(); }
-    QStringList folderEntries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); }
+    // The folder's entries but the journal, which every lost deal adds to.
+    QStringList folderEntries() const {
+        QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        entries.removeAll("Virsella.log");
+        return entries;
+    }
 };
 
 TEST_F(FileHazardsTest, TheCountFileIsNeverWrittenThroughAnythingButARegularFile) {

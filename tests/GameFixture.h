@@ -14,6 +14,7 @@
 #include "QtPrinters.h"
 #include "Game.h"
 #include "GameResults.h"
+#include "Journal.h"
 #include "ProgramState.h"
 #include "RecordingShell.h"
 #include "StatisticsFile.h"
@@ -36,8 +37,9 @@ class GameFixture : public ::testing::Test {
 protected:
     GameFixture()
         : file(QDir(dir.path()).filePath(QStringLiteral("Virsella.hi"))),
+          journal(QDir(dir.path()).filePath(QStringLiteral("Virsella.log"))),
           game(program, shell, clock),
-          results(game, file) {
+          results(game, file, journal) {
         game.setGameEnd(&results);
     }
 
@@ -60,6 +62,7 @@ protected:
 
     QTemporaryDir dir;
     StatisticsFile file;
+    Journal journal;
     ProgramState program;
     RecordingShell shell;
     FakeClock clock;

@@ -138,11 +138,13 @@ TEST_F(StatisticsTest, FailedWriteKeepsTheOldFileAndIsReported) {
     setrlimit(RLIMIT_FSIZE, &saved);
 
     EXPECT_EQ(readAll(path()), QByteArray(" 7 \r\n"));
-    ASSERT_EQ(shell.informations.size(), 1u);
+    ASSERT_EQ(shell.informations.size(), 2u) << "the count, then the journal";
     EXPECT_NE(shell.informations[0].find("Virsella.hi"), std::string::npos) << shell.informations[0];
+    EXPECT_NE(shell.informations[1].find("Virsella.log"), std::string::npos) << shell.informations[1];
     EXPECT_EQ(shell.questions.back(), kLoseText) << "the game goes on";
     EXPECT_EQ(program.InPlay, 1) << "Yes still starts a new deal";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Virsella.hi"}) << "no stray temporary file";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Virsella.hi", "Virsella.log"}))
+        << "no stray temporary file";
 }
 
 TEST_F(StatisticsTest, AFolderInTheFilesPlaceIsReported) {

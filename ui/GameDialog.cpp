@@ -13,7 +13,7 @@ GameDialog::GameDialog(QWidget* owner, const QString& objectName, const QString&
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(pxSize(widthTwips, heightTwips, scale));
+    if (widthTwips > 0) setFixedSize(pxSize(widthTwips, heightTwips, scale));
     if (scale != 1.0) {
         QFont larger = font();
         larger.setPointSizeF(larger.pointSizeF() * scale);

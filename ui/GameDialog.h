@@ -1,7 +1,7 @@
 #pragma once
-// What the game's three small dialogs share: modal, owned by the main window,
-// a fixed size in twips, a close button but no minimise or maximise, and
-// centred on the screen when they open. At a scale above 1 the dialog, its
+// What the game's dialogs share: modal, owned by the main window, a fixed size
+// in twips (or, given 0, the size of their layout), a close button but no
+// minimise or maximise, and centred on the screen when they open. At a scale above 1 the dialog, its
 // controls and its font grow by that factor.
 
 #include <QDialog>

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 
 #include "AboutBox.h"
+#include "AnalysisDialog.h"
 #include "CardNames.h"
 #include "Cards.h"
 #include "Artwork.h"
@@ -16,11 +17,12 @@
 #include "DealDialog.h"
 #include "DemoPlayer.h"
 #include "HelpWindow.h"
+#include "JournalDialog.h"
 #include "MessageBoxes.h"
 #include "PictureBox.h"
 #include "Preferences.h"
 #include "ProgramState.h"
-#include "SolverTask.h"
+#include "BackgroundTask.h"
 #include "SoundBoard.h"
 #include "Twips.h"
 #include "WindowTitle.h"
@@ -53,7 +55,7 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
     : QMainWindow(parent),
       program_(program),
       game_(program, *this, clock),
-      results_(game_, statistics_) {
+      results_(game_, statistics_, journal_) {
     setObjectName(QStringLiteral("frmMain"));
     game_.setGameEnd(&results_);
 
@@ -67,8 +69,7 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
     connect(table_, &CardTable::markMoved, this, [this](QWidget* picture) { scrollArea_->ensureWidgetVisible(picture, 8, 8); });
     connect(table_, &CardTable::cardClicked, this, [this](const QString& code) { act(2, code.toStdString()); });
     connect(table_, &CardTable::stockClicked, this, [this] { act(1, ""); });
-    solverTask_ = new SolverTask(this);
-    connect(solverTask_, &SolverTask::solved, this, &MainWindow::solved);
+    solverTask_ = new BackgroundTask(this);
     demo_ = new DemoPlayer([this](const std::string& step) { act(step == "S" ? 1 : 2, step == "S" ? "" : step); }, this);
 
     buildMenus();
@@ -113,6 +114,9 @@ void MainWindow::buildMenus() {
         {1, "mnuDemo", "Показать &решение", {}, &MainWindow::Demo_Click},
         {1, "bar6", "-", {}, nullptr},
         {1, "mnuWinnable", "&Сходящиеся расклады...", {}, &MainWindow::Winnable_Click},
+        {1, "bar7", "-", {}, nullptr},
+        {1, "mnuAnalysis", "Р&азбор партии", {}, &MainWindow::Analysis_Click},
+        {1, "mnuJournal", "Подробная стат&истика...", {}, &MainWindow::Journal_Click},
         {0, "mnuView", "&Вид", {}, nullptr},
         {1, "mnuScale", "&Масштаб", {}, nullptr},
         {2, "mnuScale100", "&100 %", {}, nullptr, 100},
@@ -160,7 +164,8 @@ void MainWindow::buildMenus() {
     QAction* sound = action(QStringLiteral("mnuSound"));
     sound->setCheckable(true);
     connect(sound, &QAction::triggered, this, &MainWindow::mnuSound_Click);
-    commands_ = {action(QStringLiteral("mnuUndo")), action(QStringLiteral("mnuHint")), action(QStringLiteral("mnuDemo"))};
+    commands_ = {action(QStringLiteral("mnuUndo")), action(QStringLiteral("mnuHint")), action(QStringLiteral("mnuDemo")),
+                 action(QStringLiteral("mnuAnalysis"))};
     updateCommands();
 }
 
@@ -225,6 +230,8 @@ void MainWindow::updateCommands() {
     commands_.undo->setEnabled(game_.canUndo());
     commands_.hint->setEnabled(inPlay);
     commands_.demo->setEnabled(inPlay);
+    // A deal can be analysed while it is played and after it ended, until the next.
+    commands_.analysis->setEnabled(program_.HasDealt == 1);
 }
 
 void MainWindow::forgetPosition() {
@@ -235,6 +242,7 @@ void MainWindow::forgetPosition() {
 void MainWindow::New_Click() {
     if (!confirmAbandon()) return;
     demo_->stop();
+    results_.abandon();
     runEngine([this] { game_.NewG(); });
 }
 
@@ -245,6 +253,7 @@ void MainWindow::ChangeR_Click() {
         DealDialog dialog(program_, this, table_->scale());
         dialog.exec();
     }
+    results_.abandon();
     runEngine([this] { game_.startDeal(); });
 }
 
@@ -273,6 +282,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing ends the program at once: the help window goes too, and with the
     // last window closed the application ends.
     if (help_) help_->close();
+    // A deal left in play goes into the journal as abandoned.
+    results_.abandon();
     event->accept();
 }
 
@@ -308,7 +319,11 @@ void MainWindow::askSolver(bool demo) {
     demo_->stop();
     forgetPosition();
     solvingForDemo_ = demo;
-    solverTask_->start(game_.table(), program_.Deck);
+    solverTask_->start<Solution>(
+        [table = game_.table(), deck = program_.Deck](const std::atomic<bool>* cancel) {
+            return Solver::solvePosition(table, deck, cancel);
+        },
+        [this](const Solution& solution) { solved(solution); });
 }
 
 void MainWindow::solved(const Solution& solution) {
@@ -332,8 +347,37 @@ void MainWindow::Winnable_Click() {
     WinnableDealsDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0) return;
     if (!confirmAbandon()) return;
+    results_.abandon();
     program_.DealNo = dialog.chosen();
     runEngine([this] { game_.startDeal(); });
+}
+
+void MainWindow::Analysis_Click() {
+    if (program_.HasDealt != 1) return;
+    demo_->stop();
+    forgetPosition();
+    const AnalysisDialog::Stand stand = program_.InPlay == 1 ? AnalysisDialog::Stand::InPlay
+                                        : game_.table().PileSize[1] + game_.table().PileSize[2] == kCardCount
+                                            ? AnalysisDialog::Stand::Won
+                                            : AnalysisDialog::Stand::Lost;
+    solverTask_->start<DealAnalysis>(
+        [deck = program_.Deck, before = game_.tablesBefore(), steps = game_.steps(), now = game_.table(),
+         ended = stand != AnalysisDialog::Stand::InPlay](const std::atomic<bool>* cancel) {
+            return DealAnalyser::analyse(deck, before, steps, now, ended, cancel);
+        },
+        [this, stand](const DealAnalysis& analysis) { showAnalysis(analysis, stand); });
+}
+
+void MainWindow::showAnalysis(const DealAnalysis& analysis, AnalysisDialog::Stand stand) {
+    const QString deal = qs(program_.DealNoText).trimmed();
+    AnalysisDialog dialog(analysis, stand, game_.steps().size(), deal, this, table_->scale());
+    dialog.exec();
+    if (dialog.returnChosen()) runEngine([this, step = analysis.losingStep] { game_.returnToStep(step); });
+}
+
+void MainWindow::Journal_Click() {
+    JournalDialog dialog(journal_.read(), this, table_->scale());
+    dialog.exec();
 }
 
 void MainWindow::Timer1_Timer() {

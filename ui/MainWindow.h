@@ -7,9 +7,12 @@
 #include <QTimer>
 #include <functional>
 
+#include "AnalysisDialog.h"
+#include "DealAnalysis.h"
 #include "Game.h"
 #include "GameResults.h"
 #include "HelpWindow.h"
+#include "Journal.h"
 #include "Shell.h"
 #include "Solver.h"
 #include "StatisticsFile.h"
@@ -21,7 +24,7 @@ namespace virsella::ui {
 
 class CardTable;
 class DemoPlayer;
-class SolverTask;
+class BackgroundTask;
 class SoundBoard;
 
 class MainWindow : public QMainWindow, public Shell {
@@ -39,7 +42,7 @@ public:
     QAction* action(const QString& name) const;
     QTimer* iconTimer() { return &iconTimer_; }
     HelpWindow* helpWindow() const { return help_; }
-    SolverTask* solverTask() const { return solverTask_; }
+    BackgroundTask* solverTask() const { return solverTask_; }
     DemoPlayer* demo() const { return demo_; }
 
     // Shell
@@ -78,6 +81,9 @@ private:
     void Demo_Click();
     void Winnable_Click();
     void Scale_Click(int percent);
+    void Analysis_Click();
+    void showAnalysis(const DealAnalysis& analysis, AnalysisDialog::Stand stand);
+    void Journal_Click();
     void Timer1_Timer();
 
     // Every call of the engine from a click goes through here: whatever was being
@@ -95,6 +101,7 @@ private:
     ProgramState& program_;
     Game game_;
     StatisticsFile statistics_;
+    Journal journal_;
     GameResults results_;
     CardTable* table_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
@@ -103,13 +110,14 @@ private:
     QPointer<HelpWindow> help_;
     QTimer iconTimer_;
     bool soundsOpened_ = false;
-    SolverTask* solverTask_ = nullptr;
+    BackgroundTask* solverTask_ = nullptr;
     DemoPlayer* demo_ = nullptr;
     bool solvingForDemo_ = false;
     struct {
         QAction* undo = nullptr;
         QAction* hint = nullptr;
         QAction* demo = nullptr;
+        QAction* analysis = nullptr;
     } commands_;
 };
 

@@ -42,6 +42,9 @@ TEST_F(MainWindowTest, MenuTree) {
         {"mnuPlay", "mnuDemo", "Показать &решение", {}},
         {"mnuPlay", "bar6", "", {}},
         {"mnuPlay", "mnuWinnable", "&Сходящиеся расклады...", {}},
+        {"mnuPlay", "bar7", "", {}},
+        {"mnuPlay", "mnuAnalysis", "Р&азбор партии", {}},
+        {"mnuPlay", "mnuJournal", "Подробная стат&истика...", {}},
         {"mnuView", "mnuScale", "&Масштаб", {}},
         {"mnuScale", "mnuScale100", "&100 %", {}},
         {"mnuScale", "mnuScale150", "1&50 %", {}},
@@ -100,14 +103,16 @@ TEST_F(MainWindowTest, MenuTree) {
 TEST_F(MainWindowTest, CommandsAreEnabledWhileTheyCanAct) {
     const auto enabled = [this](const char* name) { return window->action(name)->isEnabled(); };
     for (const char* name : {"New", "ChangeR", "Hi", "ChDesk", "mnuSound", "Exit", "Help", "Story", "mnuAbout",
-                             "mnuWinnable"})
+                             "mnuWinnable", "mnuJournal"})
         EXPECT_TRUE(enabled(name)) << name;
     const auto expect = [&](bool undo, bool inPlay, const char* when) {
         EXPECT_EQ(enabled("mnuUndo"), undo) << when;
         EXPECT_EQ(enabled("mnuHint"), inPlay) << when;
         EXPECT_EQ(enabled("mnuDemo"), inPlay) << when;
+        EXPECT_EQ(enabled("mnuAnalysis"), program.HasDealt == 1) << when;
     };
     expect(false, false, "before the first deal");
+    EXPECT_FALSE(enabled("mnuAnalysis"));
     key(Qt::Key_F2);
     expect(false, true, "three opening cards");
     clickStock();
@@ -122,6 +127,7 @@ TEST_F(MainWindowTest, CommandsAreEnabledWhileTheyCanAct) {
     settle();
     ASSERT_EQ(program.InPlay, 0);
     expect(false, false, "after a lost deal");
+    EXPECT_TRUE(enabled("mnuAnalysis")) << "a deal that has ended can still be analysed";
     window->action("New")->trigger();
     expect(false, true, "a new deal");
 }

@@ -4,7 +4,7 @@
 #include "DemoPlayer.h"
 #include "GameFixture.h"
 #include "GameResults.h"
-#include "SolverTask.h"
+#include "BackgroundTask.h"
 #include "WindowFixture.h"
 #include "WindowTitle.h"
 #include "WinnableDealsDialog.h"

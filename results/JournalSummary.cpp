@@ -1,0 +1,36 @@
+#include "JournalSummary.h"
+
+#include <algorithm>
+
+namespace virsella {
+
+JournalSummary JournalSummary::of(const std::vector<JournalEntry>& entries) {
+    using Result = JournalEntry::Result;
+    JournalSummary summary;
+    int wins = 0;
+    int losses = 0;
+    for (const JournalEntry& entry : entries) {
+        ++summary.played;
+        switch (entry.result) {
+        case Result::Won:
+            ++summary.won;
+            losses = 0;
+            summary.longestWins = std::max(summary.longestWins, ++wins);
+            break;
+        case Result::Lost:
+            ++summary.lost;
+            wins = 0;
+            summary.longestLosses = std::max(summary.longestLosses, ++losses);
+            if (entry.winnable) ++summary.missedWins;
+            break;
+        case Result::Abandoned:
+            ++summary.abandoned;
+            break;
+        }
+    }
+    const std::size_t first = entries.size() > static_cast<std::size_t>(kRecent) ? entries.size() - kRecent : 0;
+    for (std::size_t i = first; i < entries.size(); ++i) summary.recent.push_back(entries[i].result);
+    return summary;
+}
+
+}  // namespace virsella

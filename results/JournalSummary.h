@@ -1,0 +1,29 @@
+#pragma once
+// What the record of play says over time.
+
+#include <vector>
+
+#include "Journal.h"
+
+namespace virsella {
+
+struct JournalSummary {
+    static constexpr int kRecent = 100;
+
+    int played = 0;
+    int won = 0;
+    int lost = 0;
+    int abandoned = 0;
+    // The longest runs of won and of lost deals; an abandoned deal neither
+    // breaks nor extends a run.
+    int longestWins = 0;
+    int longestLosses = 0;
+    int missedWins = 0;  // lost, though they could be won from their start
+    std::vector<JournalEntry::Result> recent;  // the last 100 results, oldest first
+
+    double shareWon() const { return played == 0 ? 0.0 : static_cast<double>(won) / played; }
+
+    static JournalSummary of(const std::vector<JournalEntry>& entries);
+};
+
+}  // namespace virsella

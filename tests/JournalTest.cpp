@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "GameFixture.h"
+#include "Journal.h"
+#include "JournalSummary.h"
+
+namespace virsella::test {
+namespace {
+
+using Result = JournalEntry::Result;
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+TEST(Journal, LinesRoundTripAndNothingElseParses) {
+    const JournalEntry entries[] = {
+        {"2026-12-13 14:05:31", "1998", Result::Lost, 12, 30, false},
+        {"2026-01-01 00:00:00", "31.13", Result::Won, 40, 34, true},
+        {"2026-02-28 23:59:59", "0", Result::Abandoned, 0, 0, true},
+    };
+    for (const JournalEntry& entry : entries) {
+        const std::string line = Journal::formatLine(entry);
+        ASSERT_EQ(line.back(), '\n');
+        EXPECT_EQ(Journal::parseLine(std::string_view(line).substr(0, line.size() - 1)), entry) << line;
+    }
+    EXPECT_EQ(Journal::formatLine(entries[0]), "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\n");
+    const char* bad[] = {
+        "",
+        "garbage",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\textra",
+        "2026-13-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет",
+        "2026-12-13 24:05:31\t1998\tпроигрыш\t12\t30\tнет",
+        "2026-12-13T14:05:31\t1998\tпроигрыш\t12\t30\tнет",
+        "2026-12-13 14:05:31\t\tпроигрыш\t12\t30\tнет",
+        "2026-12-13 14:05:31\t19 98\tпроигрыш\t12\t30\tнет",
+        "2026-12-13 14:05:31\t1998\tlost\t12\t30\tнет",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t012\t30\tнет",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t-1\t30\tнет",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t123456\t30\tнет",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tyes",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\r",
+    };
+    for (const char* line : bad) EXPECT_FALSE(Journal::parseLine(line)) << line;
+}
+
+TEST(Journal, CutAndGarbageLinesAreSkippedAndCounted) {
+    const std::string good = Journal::formatLine({"2026-12-13 14:05:31", "13", Result::Won, 1, 2, true});
+    const std::string text = good + "garbage\n" + good + "\n" + good + "2026-12-13 14:0";
+    const Journal::Reading reading = Journal::parse(text);
+    EXPECT_EQ(reading.entries.size(), 3u);
+    EXPECT_EQ(reading.skipped, 3) << "the garbage, the empty line and the line cut short";
+    EXPECT_FALSE(reading.partial);
+
+    QTemporaryDir dir;
+    EXPECT_TRUE(Journal(QDir(dir.path()).filePath("Virsella.log")).read().missing);
+}
+
+TEST(Journal, AVeryLongJournalIsReadFromItsEnd) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("Virsella.log");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::string old = Journal::formatLine({"2025-01-01 10:00:00", "7", Result::Lost, 3, 29, false});
+    const std::string last = Journal::formatLine({"2026-12-13 14:05:31", "13", Result::Won, 30, 34, true});
+    QByteArray block;
+    for (int i = 0; i < 10000; ++i) block += QByteArray::fromStdString(old);
+    while (file.size() <= Journal::kReadLimit) file.write(block);
+    file.write(QByteArray::fromStdString(last));
+    file.close();
+    const Journal::Reading reading = Journal(path).read();
+    EXPECT_TRUE(reading.partial);
+    EXPECT_EQ(reading.skipped, 0) << "the line the read began in is not counted at all";
+    ASSERT_FALSE(reading.entries.empty());
+    EXPECT_EQ(reading.entries.back().result, Result::Won);
+}
+
+TEST(JournalSummary, CountsRunsAndMissedWins) {
+    const auto entry = [](Result result, bool winnable) { return JournalEntry{"2026-12-13 14:05:31", "1", result, 0, 0, winnable}; };
+    std::vector<JournalEntry> entries = {
+        entry(Result::Lost, true),  entry(Result::Lost, false), entry(Result::Abandoned, false), entry(Result::Lost, false),
+        entry(Result::Won, true),   entry(Result::Won, true),   entry(Result::Lost, true),       entry(Result::Abandoned, true),
+    };
+    JournalSummary summary = JournalSummary::of(entries);
+    EXPECT_EQ(summary.played, 8);
+    EXPECT_EQ(summary.won, 2);
+    EXPECT_EQ(summary.lost, 4);
+    EXPECT_EQ(summary.abandoned, 2);
+    EXPECT_EQ(summary.longestLosses, 3) << "an abandoned deal does not break a run";
+    EXPECT_EQ(summary.longestWins, 2);
+    EXPECT_EQ(summary.missedWins, 2);
+    EXPECT_DOUBLE_EQ(summary.shareWon(), 0.25);
+    EXPECT_EQ(summary.recent.size(), 8u);
+    for (int i = 0; i < 150; ++i) entries.push_back(entry(Result::Won, true));
+    summary = JournalSummary::of(entries);
+    EXPECT_EQ(summary.recent.size(), 100u);
+    EXPECT_EQ(summary.longestWins, 150) << "the loss before them ended the earlier run";
+    EXPECT_EQ(JournalSummary::of({}).shareWon(), 0.0);
+}
+
+class JournalGameTest : public GameFixture {
+protected:
+    Journal::Reading reading() const { return journal.read(); }
+};
+
+TEST_F(JournalGameTest, EveryKindOfEndIsRecorded) {
+    startDeal(13);
+    play(kWinLine13);
+    stock();  // won
+    startDeal(1998);
+    play("S S S S S S S S S S S S S S S S S S S S S S S S S S S S S");  // lost
+    startDeal(31.13);
+    play("S S");
+    results.abandon();  // left for another deal
+    program.InPlay = 0;
+    results.abandon();  // no deal in play: nothing
+    const Journal::Reading read = reading();
+    ASSERT_EQ(read.entries.size(), 3u);
+    EXPECT_EQ(read.skipped, 0);
+    const JournalEntry& won = read.entries[0];
+    EXPECT_EQ(won.deal, "13");
+    EXPECT_EQ(won.result, Result::Won);
+    EXPECT_EQ(won.moves, 34);
+    EXPECT_EQ(won.stockClicks, 34) << "33 cards dealt and the judging click";
+    EXPECT_TRUE(won.winnable);
+    const JournalEntry& lost = read.entries[1];
+    EXPECT_EQ(lost.deal, "1998");
+    EXPECT_EQ(lost.result, Result::Lost);
+    EXPECT_EQ(lost.moves, 0);
+    EXPECT_EQ(lost.stockClicks, 29);
+    EXPECT_FALSE(lost.winnable);
+    const JournalEntry& abandoned = read.entries[2];
+    EXPECT_EQ(abandoned.deal, "31.13");
+    EXPECT_EQ(abandoned.result, Result::Abandoned);
+    EXPECT_EQ(abandoned.stockClicks, 2);
+    EXPECT_TRUE(abandoned.winnable);
+    EXPECT_EQ(QDateTime::fromString(QString::fromStdString(won.when), "yyyy-MM-dd HH:mm:ss").isValid(), true);
+    EXPECT_TRUE(shell.informations.empty());
+}
+
+TEST_F(JournalGameTest, AJournalThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Virsella.log"));
+    for (int deal = 0; deal < 3; ++deal) {
+        startDeal(1998);
+        play("S S S S S S S S S S S S S S S S S S S S S S S S S S S S S");
+    }
+    ASSERT_EQ(shell.informations.size(), 1u);
+    EXPECT_NE(shell.informations[0].find("Virsella.log"), std::string::npos);
+    EXPECT_EQ(shell.questions.size(), 3u) << "each lost deal still asks for the next";
+    EXPECT_EQ(file.read().text, "3") << "the count is kept all the same";
+    EXPECT_TRUE(QFileInfo(journal.path()).isDir());
+}
+
+TEST_F(JournalGameTest, TheJournalIsOnlyAppendedTo) {
+    QFile existing(journal.path());
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("a line of the player's own\n2026-12-13 14:0");  // and one cut short
+    existing.close();
+    startDeal(1998);
+    play("S S S S S S S S S S S S S S S S S S S S S S S S S S S S S");
+    const QByteArray after = contents(journal.path());
+    EXPECT_TRUE(after.startsWith("a line of the player's own\n2026-12-13 14:0\n"));
+    const Journal::Reading read = reading();
+    EXPECT_EQ(read.entries.size(), 1u);
+    EXPECT_EQ(read.skipped, 2);
+}
+
+}  // namespace
+}  // namespace virsella::test

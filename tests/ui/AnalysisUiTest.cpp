@@ -1,0 +1,134 @@
+// Разбор партии and Подробная статистика in the real window.
+
+#include <QLabel>
+
+#include "AnalysisDialog.h"
+#include "BackgroundTask.h"
+#include "DemoPlayer.h"
+#include "GameFixture.h"
+#include "GameResults.h"
+#include "JournalDialog.h"
+#include "ResultsChart.h"
+#include "WindowFixture.h"
+
+namespace virsella::test {
+namespace {
+
+class AnalysisUiTest : public WindowFixture {
+protected:
+    const TableState& state() const { return window->game().table(); }
+    // Runs the analysis and hands its dialog to `steps`.
+    void analyse(std::function<void(ui::AnalysisDialog*)> steps) {
+        answerer.then([steps](QWidget* modal) {
+            auto* dialog = qobject_cast<ui::AnalysisDialog*>(modal);
+            ASSERT_NE(dialog, nullptr) << modal->objectName().toStdString();
+            steps(dialog);
+        });
+        window->action("mnuAnalysis")->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return answerer.done(); }, 10000));
+    }
+    QString journalText() {
+        QString text;
+        answerer.then([&text](QWidget* modal) {
+            auto* dialog = qobject_cast<ui::JournalDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            text = dialog->label()->text();
+            EXPECT_EQ(dialog->findChild<ui::ResultsChart*>() != nullptr, !text.startsWith("Ещё не"));
+            dialog->reject();
+        });
+        window->action("mnuJournal")->trigger();
+        settle();
+        return text;
+    }
+};
+
+TEST_F(AnalysisUiTest, Deal13LostByOneStockClickTooManyIsAnalysedToThatStepAndWonFromThere) {
+    startDeal(13);
+    answerer.press(QMessageBox::No);
+    for (int i = 0; i < 29; ++i) clickStock();  // the 29th fills slot 32: lost
+    settle();
+    ASSERT_EQ(program.InPlay, 0);
+    EXPECT_TRUE(window->action("mnuAnalysis")->isEnabled());
+
+    analyse([](ui::AnalysisDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Разбор партии");
+        const QString text = dialog->label()->text();
+        EXPECT_TRUE(text.contains("Выигрыш упущен на шаге 29 из 29: щелчок по колоде.")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Проигрыш уже записан в статистику")) << text.toStdString();
+        ASSERT_TRUE(dialog->returnButton()->isVisible());
+        EXPECT_EQ(dialog->returnButton()->text(), "&Вернуться к этому месту");
+        dialog->returnButton()->click();
+    });
+    EXPECT_EQ(program.InPlay, 1);
+    EXPECT_EQ(state().NextSlot, 32) << "just before the stock click that lost";
+    EXPECT_TRUE(table()->stock()->isVisible());
+    EXPECT_TRUE(window->action("mnuHint")->isEnabled() && window->action("mnuUndo")->isEnabled());
+
+    // The solver's line from there wins; the loss stays counted once.
+    window->demo()->timer()->setInterval(1);
+    answerer.press(QMessageBox::No);
+    window->action("mnuDemo")->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return program.InPlay != 1; }, 20000));
+    settle();
+    EXPECT_EQ(answerer.boxes().back().text, QString::fromUtf8(kWinText.data(), kWinText.size()));
+    QFile count("Virsella.hi");
+    ASSERT_TRUE(count.open(QIODevice::ReadOnly));
+    EXPECT_EQ(count.readAll(), QByteArray(" 1 \r\n"));
+    EXPECT_TRUE(answerer.unexpected().empty());
+}
+
+TEST_F(AnalysisUiTest, ANeverWinnableDealSaysSoAndAWonOneToo) {
+    startDeal(1998);
+    clickStock();
+    analyse([](ui::AnalysisDialog* dialog) {
+        EXPECT_TRUE(dialog->label()->text().contains("не сходился с самого начала: никакая игра не привела бы его к победе"));
+        EXPECT_FALSE(dialog->returnButton()->isVisible());
+        dialog->closeButton()->click();
+    });
+    EXPECT_EQ(state().NextSlot, 5) << "the deal goes on as it was";
+
+    startDeal(31.13);
+    analyse([](ui::AnalysisDialog* dialog) {
+        EXPECT_TRUE(dialog->label()->text().contains("его всё ещё можно выиграть"));
+        dialog->closeButton()->click();
+    });
+}
+
+TEST_F(AnalysisUiTest, AMoveCancelsTheAnalysisAsItCancelsAHint) {
+    startDeal(13);
+    window->action("mnuAnalysis")->trigger();
+    clickStock();
+    EXPECT_FALSE(window->solverTask()->running());
+    QTest::qWait(300);
+    EXPECT_TRUE(answerer.unexpected().empty()) << "no dialog for a position that is gone";
+}
+
+TEST_F(AnalysisUiTest, TheJournalDialogSummarisesEveryEndedDeal) {
+    EXPECT_EQ(journalText(), "Ещё не записано ни одной партии.");
+    startDeal(13);
+    play(kWinLine13);
+    answerer.press(QMessageBox::No);
+    clickStock();  // won
+    settle();
+    startDeal(1998);
+    answerer.press(QMessageBox::No);
+    for (int i = 0; i < 29; ++i) clickStock();  // lost
+    settle();
+    key(Qt::Key_F2);  // nothing in play: no question
+    answerer.press(QMessageBox::Yes);
+    key(Qt::Key_F2);  // abandons the deal in play
+    settle();
+    const QString text = journalText();
+    EXPECT_TRUE(text.contains("Сыграно партий: 3")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Выиграно: 1 (33,3 %)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Проиграно: 1")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Брошено: 1")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Упущенные победы (проигранные расклады, которые можно было выиграть): 0"));
+
+    // Quitting with a deal in play adds it as abandoned.
+    window->close();
+    EXPECT_EQ(Journal(QStringLiteral("Virsella.log")).read().entries.size(), 4u);
+}
+
+}  // namespace
+}  // namespace virsella::test

@@ -1,0 +1,16 @@
+#include "BackgroundTask.h"
+
+namespace virsella::ui {
+
+BackgroundTask::BackgroundTask(QObject* parent) : QObject(parent) {}
+
+BackgroundTask::~BackgroundTask() { cancel(); }
+
+void BackgroundTask::cancel() {
+    if (cancel_) cancel_->store(true);
+    cancel_.reset();
+    ++serial_;
+    running_ = false;
+}
+
+}  // namespace virsella::ui
