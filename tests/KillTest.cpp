@@ -1,6 +1,7 @@
 // SIGKILL at random moments of the count's update never leaves the file empty,
-// cut or lower: it holds the old count or the new one. VIRSELLA_KILLS sets how
-// many kills (300 here; scripts/kill-soak.sh runs 10,000).
+// cut or lower: it holds the old count or the new one. The journal loses at
+// most the line being written. VIRSELLA_KILLS sets how many kills (300 here;
+// scripts/kill-soak.sh runs 10,000).
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <random>
+#include <set>
 
 #include "QtPrinters.h"
+#include "Journal.h"
 #include "StatisticsFile.h"
 
 namespace virsella::test {
@@ -26,7 +29,7 @@ int kills() {
     return wanted.isEmpty() ? 300 : wanted.toInt();
 }
 
-TEST(KillTest, ACountUpdateKilledAnywhereLeavesTheOldOrTheNewCount) {
+TEST(KillTest, AKillAnywhereLeavesTheOldOrTheNewCountAndLosesAtMostTheLineBeingWritten) {
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath("Virsella.hi");
     const QRegularExpression line(QStringLiteral("^ (\\d+) \\r\\n$"));
@@ -53,7 +56,20 @@ TEST(KillTest, ACountUpdateKilledAnywhereLeavesTheOldOrTheNewCount) {
         ASSERT_TRUE(match.hasMatch()) << "after kill " << kill << ": " << text.toStdString();
         const qulonglong count = match.captured(1).toULongLong();
         ASSERT_GE(count, last) << "after kill " << kill;
+        const qulonglong before = last;
         last = count;
+
+        // Every deal counted since the last kill is in the journal, in order,
+        // but for the one being written when this kill came.
+        const Journal::Reading journal = Journal(QDir(folder.path()).filePath("Virsella.log")).read();
+        ASSERT_LE(journal.skipped, kill + 1) << "only lines cut by a kill are unreadable";
+        std::set<qulonglong> lines;
+        for (std::size_t i = 0; i < journal.entries.size(); ++i) {
+            lines.insert(static_cast<qulonglong>(journal.entries[i].moves));
+            if (i > 0 && count < 100000) ASSERT_GT(journal.entries[i].moves, journal.entries[i - 1].moves);
+        }
+        for (qulonglong deal = before + 1; deal < count && count < 100000; ++deal)
+            ASSERT_TRUE(lines.count(deal)) << "the line of deal " << deal << " is missing after kill " << kill;
     }
     EXPECT_GT(last, static_cast<qulonglong>(kills())) << "the loop made progress between kills";
 
@@ -65,7 +81,7 @@ TEST(KillTest, ACountUpdateKilledAnywhereLeavesTheOldOrTheNewCount) {
         left.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
     }
     StatisticsFile(path).removeStaleTemporaries();
-    EXPECT_EQ(dir.entryList(QDir::Files), QStringList{"Virsella.hi"});
+    EXPECT_EQ(dir.entryList(QDir::Files), QStringList({"Virsella.hi", "Virsella.log"}));
 }
 
 }  // namespace
