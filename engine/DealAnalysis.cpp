@@ -52,20 +52,18 @@ DealAnalysis DealAnalyser::analyse(const std::string& deck, const std::vector<Ta
                                    const std::atomic<bool>* cancel) {
     DealAnalysis analysis;
     const std::size_t n = steps.size();
+    DeckSolver solver(deck, cancel);
     // The position after i steps: winnable? After the step that ended the deal,
     // only a won table is.
     const auto winnable = [&](std::size_t i) {
-        if (i == n) {
-            if (ended) return wonTable(now);
-            return Solver::solvePosition(now, deck, cancel).winnable;
-        }
-        return Solver::solvePosition(before[i], deck, cancel).winnable;
+        if (i == n) return ended ? wonTable(now) : solver.winnable(now);
+        return solver.winnable(before[i]);
     };
     const auto stopped = [&] {
         analysis.cancelled = cancel != nullptr && cancel->load(std::memory_order_relaxed);
         return analysis.cancelled;
     };
-    analysis.winnableFromStart = Solver::solveDeck(deck, cancel).winnable;
+    analysis.winnableFromStart = solver.winnableFromStart();
     if (stopped() || !analysis.winnableFromStart) return analysis;
     analysis.winnableNow = winnable(n);
     if (stopped() || analysis.winnableNow) return analysis;
@@ -84,7 +82,7 @@ DealAnalysis DealAnalyser::analyse(const std::string& deck, const std::vector<Ta
     for (const std::string& choice : analysis.choices) {
         bool choiceEnded = false;
         const TableState next = afterStep(there, deck, choice, choiceEnded);
-        const bool keeps = choiceEnded ? wonTable(next) : Solver::solvePosition(next, deck, cancel).winnable;
+        const bool keeps = choiceEnded ? wonTable(next) : solver.winnable(next);
         if (stopped()) return analysis;
         if (keeps) analysis.winningChoices.push_back(choice);
     }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <optional>
+#include <utility>
 
 #include "Cards.h"
 #include "FlatSet64.h"
@@ -137,6 +139,26 @@ Solution finish(Search& search, bool won) {
 
 }  // namespace
 
+namespace {
+
+// The position of a table as the search sees it: its piles' top cards as deck
+// positions and the number of cards dealt; nothing when the table has lost.
+std::optional<std::pair<std::uint64_t, int>> positionOf(const TableState& table, const std::string& deck) {
+    std::uint64_t tops = 0;
+    for (int k = 1; k < table.NextSlot && k <= kSlotCount; ++k) {
+        const std::string& pile = table.PileCards[static_cast<std::size_t>(k)];
+        if (pile.empty()) return std::nullopt;
+        const auto position = deck.find(pile.back());
+        if (position == std::string::npos) return std::nullopt;
+        tops |= std::uint64_t{1} << position;
+    }
+    // A row of 32 piles has already lost.
+    if (table.NextSlot > kMaxPiles + 1) return std::nullopt;
+    return std::make_pair(tops, table.DeckPos - 1);
+}
+
+}  // namespace
+
 Solution Solver::solveDeck(const std::string& deck, const std::atomic<bool>* cancel) {
     Search search(deck, cancel);
     const bool won = search.wins(0b111, 3);
@@ -145,20 +167,29 @@ Solution Solver::solveDeck(const std::string& deck, const std::atomic<bool>* can
 
 Solution Solver::solvePosition(const TableState& table, const std::string& deck, const std::atomic<bool>* cancel) {
     Search search(deck, cancel);
-    // Each pile's top card, found by its place in the deck.
-    std::uint64_t tops = 0;
-    for (int k = 1; k < table.NextSlot && k <= kSlotCount; ++k) {
-        const std::string& pile = table.PileCards[static_cast<std::size_t>(k)];
-        if (pile.empty()) return finish(search, false);
-        const auto position = deck.find(pile.back());
-        if (position == std::string::npos) return finish(search, false);
-        tops |= std::uint64_t{1} << position;
-    }
-    const int dealt = table.DeckPos - 1;
-    // A row of 32 piles has already lost.
-    if (table.NextSlot > kMaxPiles + 1) return finish(search, false);
-    const bool won = search.wins(tops, dealt);
+    const auto position = positionOf(table, deck);
+    if (!position) return finish(search, false);
+    const bool won = search.wins(position->first, position->second);
     return finish(search, won);
+}
+
+// What one search has found of a deck holds for every position of it: a
+// position is its top cards, and the number dealt is the last of them.
+class DeckSolver::Memory : public Search {
+public:
+    using Search::Search;
+};
+
+DeckSolver::DeckSolver(const std::string& deck, const std::atomic<bool>* cancel)
+    : deck_(deck), memory_(std::make_unique<Memory>(deck, cancel)) {}
+
+DeckSolver::~DeckSolver() = default;
+
+bool DeckSolver::winnableFromStart() { return memory_->wins(0b111, 3, false); }
+
+bool DeckSolver::winnable(const TableState& table) {
+    const auto position = positionOf(table, deck_);
+    return position && memory_->wins(position->first, position->second, false);
 }
 
 }  // namespace virsella

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,23 @@ public:
     // A position in play: the table and the deck it is being dealt from.
     static Solution solvePosition(const TableState& table, const std::string& deck,
                                   const std::atomic<bool>* cancel = nullptr);
+};
+
+// Answers many positions of one deck, remembering between them what it found,
+// so a whole history is decided for little more than its hardest position.
+// Not for positions of another deck; a cancelled solver is thrown away.
+class DeckSolver {
+public:
+    explicit DeckSolver(const std::string& deck, const std::atomic<bool>* cancel = nullptr);
+    ~DeckSolver();
+
+    bool winnableFromStart();
+    bool winnable(const TableState& table);
+
+private:
+    class Memory;
+    std::string deck_;
+    std::unique_ptr<Memory> memory_;
 };
 
 }  // namespace virsella

@@ -171,5 +171,26 @@ TEST_F(SolverTest, AgreesWithAPlainSearch) {
     EXPECT_GT(winnable, 5);
 }
 
+// One solver kept for a deck answers every position of it, in any order, as a
+// fresh search of that position alone does.
+TEST_F(SolverTest, ADeckSolverRemembersOnlyWhatHoldsForEveryPosition) {
+    std::mt19937 random(17);
+    for (const double dealNo : {13.0, 31.13, 525.252, 1453.0, 719.0}) {
+        const std::string deck = DealGenerator().deckOrder(dealNo);
+        DeckSolver solver(deck);
+        EXPECT_EQ(solver.winnableFromStart(), Solver::solveDeck(deck).winnable) << dealNo;
+        for (int round = 0; round < 150; ++round) {
+            const int dealt = 3 + static_cast<int>(random() % 34);
+            std::vector<int> topsAt;
+            for (int i = std::max(0, dealt - 20); i < dealt; ++i)
+                if (i == dealt - 1 || random() % 4 != 0) topsAt.push_back(i);
+            if (topsAt.size() < 2 || topsAt.size() > 31) continue;
+            const TableState table = positionOf(deck, dealt, topsAt);
+            ASSERT_EQ(solver.winnable(table), Solver::solvePosition(table, deck).winnable)
+                << "deal " << dealNo << " round " << round;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace virsella::test
