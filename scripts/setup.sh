@@ -15,6 +15,7 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-dejavu-core fonts-comic-neue qt6-translations-l10n
     desktop-file-utils appstream
+    dpkg-dev debhelper lintian
 )
 # The fuzz build needs clang and its libFuzzer runtime.
 [[ " $* " == *" -DVIRSELLA_FUZZ=ON "* ]] && packages+=(clang libclang-rt-14-dev)

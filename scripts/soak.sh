@@ -28,7 +28,9 @@ xvfb=$!
 export DISPLAY=$display
 for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
 export QT_QPA_PLATFORM=xcb
-export ASAN_OPTIONS="log_path=$work/asan:detect_leaks=1"
+# A small quarantine, so the resident memory shows what the game holds, not what
+# AddressSanitizer keeps back (256 MB by default).
+export ASAN_OPTIONS="log_path=$work/asan:detect_leaks=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="log_path=$work/ubsan:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$repo/scripts/lib/lsan.supp"
 

@@ -21,7 +21,7 @@ run_launcher() {  # launcher home expected_folder
     game_pid=$!
     sleep 3
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself"
-    [[ $(readlink "/proc/$game_pid/exe") == */bin/virsella ]] || fail "the launcher did not start the game"
+    [[ $(readlink "/proc/$game_pid/exe") == */lib/games/virsella/virsella ]] || fail "the launcher did not start the game"
     [[ $(readlink "/proc/$game_pid/cwd") == "$3" ]] || fail "the game runs in $(readlink "/proc/$game_pid/cwd"), not $3"
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null || true

@@ -9,7 +9,7 @@ source "$(dirname "$0")/common.sh"
 
 root="$work/корень с пробелом"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
-launcher="$root/usr/bin/virsella-launcher"
+launcher="$root/usr/games/virsella"
 home="$work/дом игрока"
 mkdir -p "$home"
 folder="$home/.local/share/virsella"
@@ -40,6 +40,13 @@ sleep 3
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself under XDG_DATA_HOME"
 [[ $(readlink "/proc/$game_pid/cwd") == "$xdg/virsella" ]] || fail "XDG_DATA_HOME was not used"
 kill "$game_pid"; wait "$game_pid" 2>/dev/null || true; game_pid=
+
+# Files where the policy for games puts them, and nothing on the PATH but the commands.
+for file in usr/games/virsella usr/games/virsella-cli usr/lib/games/virsella/virsella \
+    usr/share/games/virsella/Game.html usr/share/man/man6/virsella.6 usr/share/man/man6/virsella-cli.6; do
+    [[ -f $root/$file ]] || fail "$file is not installed"
+done
+[[ ! -e $root/usr/bin ]] || fail "something was installed into /usr/bin: $(ls "$root/usr/bin")"
 
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$root/usr/share/applications/org.virsella.Virsella.desktop" || fail "desktop entry"

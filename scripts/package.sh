@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Debian package as Debian builds one, from a copy of this tree, and
+# checks it with lintian (no error and no warning may remain):
+#   scripts/package.sh [OUTPUT_DIR]      (default build-deb)
+# The .deb, .buildinfo and .changes land in OUTPUT_DIR. Install the package with
+# "apt install ./OUTPUT_DIR/virsella_2.5_amd64.deb" (as root).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+out=$(mkdir -p "${1:-$root/build-deb}" && cd "${1:-$root/build-deb}" && pwd)
+source "$root/scripts/lib/packages.sh"
+install_packages dpkg-dev debhelper lintian cmake ninja-build qt6-base-dev qt6-multimedia-dev
+
+version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+# An ASCII folder: archivers read non-ASCII names only in a UTF-8 locale, which a
+# build machine need not have.
+work=$(mktemp -d "${TMPDIR:-/tmp}/virsella-deb-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+source_dir="$work/virsella-$version"
+mkdir -p "$source_dir"
+cd "$root"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    # The files of the tree as it is now, new ones included, without build folders.
+    git ls-files -z --cached --others --exclude-standard | xargs -0 cp -a --parents -t "$source_dir"
+else
+    tar -C "$root" --exclude='./build*' -cf - . | tar -C "$source_dir" -xf -
+fi
+
+(cd "$source_dir" && dpkg-buildpackage -b -us -uc)
+rm -f "$out"/virsella_* "$out"/virsella-dbgsym_*
+mv "$work"/*_"$version"_* "$out/"
+echo "== lintian"
+# The .changes names every file built: the package, its debug symbols, the buildinfo.
+lintian --fail-on error,warning --display-info "$out"/virsella_"$version"_*.changes
+echo "built $(ls "$out"/virsella_"$version"_*.deb)"
