@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, MenuTree) {
     }
 }
 
-// The commands the spec's player knows are always there; the added ones are
+// The game's own commands are always there; the added ones are
 // greyed out exactly while they cannot act.
 TEST_F(MainWindowTest, CommandsAreEnabledWhileTheyCanAct) {
     const auto enabled = [this](const char* name) { return window->action(name)->isEnabled(); };
