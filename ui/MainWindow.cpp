@@ -1,19 +1,20 @@
 #include "MainWindow.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 
 #include "AboutBox.h"
 #include "AnalysisDialog.h"
-#include "CardNames.h"
-#include "Cards.h"
 #include "Artwork.h"
 #include "BackChooser.h"
+#include "BackgroundTask.h"
+#include "CardNames.h"
 #include "CardTable.h"
+#include "Cards.h"
 #include "DealDialog.h"
 #include "DemoPlayer.h"
 #include "HelpWindow.h"
@@ -22,7 +23,6 @@
 #include "PictureBox.h"
 #include "Preferences.h"
 #include "ProgramState.h"
-#include "BackgroundTask.h"
 #include "SoundBoard.h"
 #include "Twips.h"
 #include "WindowTitle.h"
@@ -39,9 +39,8 @@ const QString kConfirmText = QStringLiteral("Закончить текущюю �
 }  // namespace
 
 // One row of the menu bar: level 0 opens a menu on the bar, 1 an item of it, 2
-// an item of the submenu above; "-" is a separator.
-// A level 1 row with neither command nor scale opens a submenu. A row with a
-// scale chooses that scale, one of a group.
+// an item of the submenu above; "-" is a separator. A level 1 row with neither
+// command nor scale opens a submenu; a row with a scale chooses that scale.
 struct MainWindow::MenuEntry {
     int level;
     const char* name;
