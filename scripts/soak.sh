@@ -74,11 +74,15 @@ focus_game() {
 }
 
 probe() {
+    # A game on its way out (its windows gone, the sanitizer checking for leaks) has
+    # nothing to answer with; the main loop starts it again.
+    [[ -n $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null) ]] || return 0
     focus_game
     local before waited=0
     before=$(user_time)
     x key shift
     while [[ $(user_time) == "$before" ]]; do
+        kill -0 "$pid" 2>/dev/null || return 0
         sleep 0.25
         waited=$((waited + 1))
         if ((waited >= 20)); then
