@@ -31,8 +31,8 @@ QString JournalDialog::text(const Journal::Reading& reading, const QString& jour
     text += QStringLiteral("Самая длинная серия проигрышей: %1\n").arg(summary.longestLosses);
     text += QStringLiteral("Упущенные победы (проигранные расклады, которые можно было выиграть): %1\n\n")
                 .arg(summary.missedWins);
-    text += QStringLiteral("Последние %1 партий, от ранних к поздним (зелёный — выигрыш, красный — проигрыш, "
-                           "серый — брошена):")
+    text += QStringLiteral("Итоги последних партий (%1), от ранних к поздним (зелёный — выигрыш, красный — "
+                           "проигрыш, серый — брошена):")
                 .arg(summary.recent.size());
     return text + skipped;
 }
