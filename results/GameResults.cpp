@@ -1,14 +1,15 @@
 #include "GameResults.h"
 
+#include <algorithm>
 #include <string>
 
 #include <QDateTime>
 
 #include "CountText.h"
 #include "Game.h"
-#include "Solver.h"
 #include "ProgramState.h"
 #include "Shell.h"
+#include "Solver.h"
 #include "StatisticsFile.h"
 
 namespace virsella {
@@ -68,7 +69,7 @@ void GameResults::record(JournalEntry::Result result) {
     JournalEntry entry;
     entry.when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     const std::string& title = game_.program().DealNoText;
-    entry.deal = title.substr(title.find_first_not_of(' ') == std::string::npos ? title.size() : title.find_first_not_of(' '));
+    entry.deal = title.substr(std::min(title.find_first_not_of(' '), title.size()));
     entry.result = result;
     for (const std::string& step : game_.steps()) ++(step == "S" ? entry.stockClicks : entry.moves);
     // A few milliseconds at most, once a deal.
@@ -76,8 +77,9 @@ void GameResults::record(JournalEntry::Result result) {
     const auto failure = journal_.append(entry);
     if (!failure || journalFailureTold_) return;
     journalFailureTold_ = true;
+    // Later deals are still offered to the journal; only the telling is once a run.
     tell(QStringLiteral("Не удалось записать партию в журнал \"%1\": %2. Игра продолжается; "
-                        "до конца этого запуска журнал не пополняется, и об этом больше не будет сказано.")
+                        "до конца этого запуска об этом больше не будет сказано.")
              .arg(journal_.path(), *failure));
 }
 

@@ -157,7 +157,10 @@ void CardTable::setTargets(const QList<Target>& targets, bool newDeal) {
     const Target old = mark_ >= 0 ? targets_.at(mark_) : Target{};
     const bool hadMark = mark_ >= 0;
     targets_ = targets;
-    for (PictureBox* picture : cards_) picture->setAccessibleName(QString());
+    for (PictureBox* picture : cards_) {
+        picture->setAccessibleName(QString());
+        picture->setAccessibleDescription(QString());
+    }
     for (const Target& target : targets_) {
         pictureOf(target)->setAccessibleName(target.name);
         pictureOf(target)->setAccessibleDescription(target.description);
@@ -165,7 +168,7 @@ void CardTable::setTargets(const QList<Target>& targets, bool newDeal) {
     int mark = -1;
     if (!targets_.isEmpty()) {
         const int stock = stockIndex();
-        const int lastPile = static_cast<int>(targets_.size()) - (stock >= 0 ? 2 : 1);
+        const int lastPile = lastPileIndex();
         if (newDeal || !hadMark || old.isStock()) {
             mark = stock >= 0 ? stock : lastPile;
         } else {
@@ -204,13 +207,17 @@ int CardTable::stockIndex() const {
     return !targets_.isEmpty() && targets_.back().isStock() ? static_cast<int>(targets_.size()) - 1 : -1;
 }
 
+int CardTable::lastPileIndex() const {
+    return static_cast<int>(targets_.size()) - (stockIndex() >= 0 ? 2 : 1);
+}
+
 // The target a row up (rows -1) or down (rows 1) from the mark: the pile eight
 // slots away, or the last pile or the stock when the row below runs out.
 int CardTable::stepVertically(int rows) const {
     const int slot = targets_.at(mark_).slot + 8 * rows;
     if (slot < 1) return mark_;
     const int stock = stockIndex();
-    const int lastPile = static_cast<int>(targets_.size()) - (stock >= 0 ? 2 : 1);
+    const int lastPile = lastPileIndex();
     if (lastPile < 0) return mark_;
     if (slot > targets_.at(lastPile).slot) return rows > 0 && stock >= 0 ? stock : lastPile;
     return indexOfSlot(slot);

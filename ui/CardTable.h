@@ -91,6 +91,7 @@ private:
     void loadFaces();
     int indexOfSlot(int slot) const;
     int stockIndex() const;
+    int lastPileIndex() const;  // -1 when there is no pile
     int stepVertically(int rows) const;
     void setMark(int index);
     void showMark();
