@@ -1,5 +1,7 @@
 #include "FileAccess.h"
 
+#include "FileLock.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -181,7 +183,7 @@ FileAccess::Read FileAccess::read(const QString& path, qint64 limit, Part part) 
 std::optional<QString> FileAccess::replace(const QString& path, const QByteArray& contents) {
     const Target target = writeTarget(path);
     if (!target.refusal.isEmpty()) return target.refusal;
-    QByteArray temporary = target.folder + '/' + target.name + ".XXXXXX";
+    QByteArray temporary = target.folder + '/' + QFile::encodeName(temporaryPrefix(QFile::decodeName(target.name))) + "XXXXXX";
     Descriptor file{::mkostemp(temporary.data(), O_CLOEXEC)};
     if (file.fd < 0) return reasonOf(errno);
     const mode_t mode = target.exists ? (target.mode & 0777) : newFileMode();
@@ -193,9 +195,21 @@ std::optional<QString> FileAccess::replace(const QString& path, const QByteArray
         ::unlink(temporary.constData());
         return reasonOf(error);
     }
-    // The rename is durable only once the folder is synced too.
-    if (!syncFolder(target.folder)) return reasonOf(errno);
+    // The rename is durable only once the folder is synced too. The new file is
+    // in place either way, so a folder that cannot be synced is no failure.
+    syncFolder(target.folder);
     return std::nullopt;
+}
+
+std::optional<QString> FileAccess::whileLocked(const QString& path, const Change& change) {
+    const Target target = writeTarget(path);
+    // A file that cannot be written is refused by the change itself, with its reason.
+    Descriptor folder;
+    if (target.refusal.isEmpty())
+        folder.fd = ::open(target.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder.fd >= 0)
+        if (auto busy = FileLock::lock(folder.fd)) return busy;
+    return change();
 }
 
 std::optional<QString> FileAccess::appendLine(const QString& path, const QByteArray& line) {
@@ -207,20 +221,27 @@ std::optional<QString> FileAccess::appendLine(const QString& path, const QByteAr
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) return reasonOf(errno);
     if (!S_ISREG(info.st_mode)) return QStringLiteral("это не обычный файл");
+    // Another window appending now must not be seen half-way.
+    if (auto busy = FileLock::lock(file.fd)) return busy;
+    if (::fstat(file.fd, &info) != 0) return reasonOf(errno);
     QByteArray data = line;
     char last = '\n';
     if (info.st_size > 0 && ::pread(file.fd, &last, 1, info.st_size - 1) == 1 && last != '\n') data.prepend('\n');
     if (!writeAll(file.fd, data.constData(), data.size()) || ::fsync(file.fd) != 0) return reasonOf(errno);
-    if (!target.exists && !syncFolder(target.folder)) return reasonOf(errno);
+    // The line is written; syncing a new file's folder only makes it more durable.
+    if (!target.exists) syncFolder(target.folder);
     return std::nullopt;
+}
+
+QString FileAccess::temporaryPrefix(const QString& name) {
+    return QLatin1Char('.') + name + QStringLiteral(".virsella-new-");
 }
 
 int FileAccess::removeStaleTemporaries(const QString& path) {
     const Target target = writeTarget(path);
     if (!target.refusal.isEmpty()) return 0;
-    const QString name = QFile::decodeName(target.name);
-    const QRegularExpression temporary(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(name)));
+    const QRegularExpression temporary(QStringLiteral("^%1[A-Za-z0-9]{6}$")
+                                           .arg(QRegularExpression::escape(temporaryPrefix(QFile::decodeName(target.name)))));
     const QDir folder(QFile::decodeName(target.folder));
     const std::time_t oldEnough = std::time(nullptr) - 60;
     int removed = 0;
@@ -228,8 +249,8 @@ int FileAccess::removeStaleTemporaries(const QString& path) {
         if (!temporary.match(entry).hasMatch()) continue;
         const QByteArray full = QFile::encodeName(folder.filePath(entry));
         struct stat info {};
-        if (::lstat(full.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_mtime <= oldEnough &&
-            ::unlink(full.constData()) == 0)
+        if (::lstat(full.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            info.st_mtime <= oldEnough && ::unlink(full.constData()) == 0)
             ++removed;
     }
     return removed;

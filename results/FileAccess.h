@@ -5,10 +5,13 @@
 // symbolic links to regular files in a folder the player can write: a link to
 // a device, FIFO, socket or folder is never opened for writing. A replaced file
 // is written in full beside its target, synced, renamed over it, and the folder
-// synced, so a crash or power loss leaves the old file or the new one.
+// synced, so a crash or power loss leaves the old file or the new one. Its
+// temporary has a name no player gives a file (".Virsella.hi.virsella-new-" and
+// six letters), and only such leftovers are ever removed.
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace virsella {
@@ -33,16 +36,29 @@ public:
     static Read read(const QString& path, qint64 limit, Part part = Part::Whole);
 
     // Replaces the file's contents atomically and durably. On failure the file
-    // is as it was, and the reason is returned.
+    // is as it was, and the reason is returned. Once the new file is renamed
+    // into place it counts as written, even where the folder cannot be synced.
     static std::optional<QString> replace(const QString& path, const QByteArray& contents);
 
-    // Appends one line (its own "\n" included) and syncs it. A file whose last
-    // line was cut short gets a line break first, so the new line stands whole.
+    // Runs `change` (a read and a replace(), say) holding the lock of the folder
+    // the file is replaced in, so two game windows never interleave their
+    // changes. Gives the reason when the lock cannot be had in time, else what
+    // `change` gave.
+    using Change = std::function<std::optional<QString>()>;
+    static std::optional<QString> whileLocked(const QString& path, const Change& change);
+
+    // Appends one line (its own "\n" included) and syncs it, holding the file's
+    // lock. A file whose last line was cut short gets a line break first, so
+    // the new line stands whole.
     static std::optional<QString> appendLine(const QString& path, const QByteArray& line);
 
-    // Removes the temporary files that replace() leaves only when killed
-    // mid-write ("Virsella.hi.AbC123" beside "Virsella.hi"), if they are older
-    // than a minute (a second game running now may be writing one).
+    // The name of a temporary of replace() beside the file named `name`, less
+    // its last six letters.
+    static QString temporaryPrefix(const QString& name);
+    // Removes the temporaries that replace() leaves only when killed mid-write,
+    // in the folder it writes them in: regular files of this user, named by
+    // temporaryPrefix() and six letters or digits, older than a minute (another
+    // window may be writing one now). Nothing else is touched.
     static int removeStaleTemporaries(const QString& path);
 
     // A short Russian reason for an errno value.

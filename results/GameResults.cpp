@@ -35,18 +35,15 @@ void GameResults::lose() {
 }
 
 void GameResults::countLostGame() {
-    using Status = StatisticsFile::Count::Status;
-    const StatisticsFile::Count count = file_.read();
-    if (count.status == Status::Unreadable) {
+    using Status = StatisticsFile::Update::Status;
+    const StatisticsFile::Update update = file_.addOne();
+    if (update.status == Status::Unreadable)
         // Written over, a count the game cannot read could only come out smaller.
         tell(QStringLiteral("Проигрыш не записан в статистику: файл \"%1\" не читается (%2). Файл оставлен как был.")
-                 .arg(file_.path(), count.reason));
-        return;
-    }
-    const std::string current = count.status == Status::Ok && isWholeNumber(count.text) ? count.text : "0";
-    if (const auto failure = file_.writeCount(incrementDecimal(current)))
+                 .arg(file_.path(), update.reason));
+    else if (update.status == Status::Failed)
         // A count that silently stops growing would mislead the player.
-        tell(QStringLiteral("Не удалось записать статистику в файл \"%1\":\n%2").arg(file_.path(), *failure));
+        tell(QStringLiteral("Не удалось записать статистику в файл \"%1\":\n%2").arg(file_.path(), update.reason));
 }
 
 void GameResults::Hi_Click() {

@@ -30,6 +30,26 @@ std::optional<QString> StatisticsFile::writeCount(const std::string& digits) con
     return FileAccess::replace(path_, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
 }
 
+StatisticsFile::Update StatisticsFile::addOne() const {
+    Update update;
+    const auto failure = FileAccess::whileLocked(path_, [&]() -> std::optional<QString> {
+        const Count count = read();
+        if (count.status == Count::Status::Unreadable) {
+            update.status = Update::Status::Unreadable;
+            return count.reason;
+        }
+        const std::string current = count.status == Count::Status::Ok && isWholeNumber(count.text) ? count.text : "0";
+        update.written = incrementDecimal(current);
+        return writeCount(update.written);
+    });
+    if (failure && update.status == Update::Status::Written) update.status = Update::Status::Failed;
+    if (failure) {
+        update.reason = *failure;
+        update.written.clear();
+    }
+    return update;
+}
+
 void StatisticsFile::removeStaleTemporaries() const { FileAccess::removeStaleTemporaries(path_); }
 
 }  // namespace virsella

@@ -28,6 +28,18 @@ public:
     // Replaces the file atomically with the given count: either the old file
     // or the new one is there afterwards, never a part. On failure returns why.
     std::optional<QString> writeCount(const std::string& digits) const;
+
+    struct Update {
+        enum class Status { Written, Unreadable, Failed };
+        Status status = Status::Written;
+        QString reason;       // unless Written
+        std::string written;  // the new count, when Written
+    };
+    // Counts one more lost game: reads the count and writes it plus one, under
+    // the folder's lock, so another window's update waits its turn and none is
+    // lost. A missing file or one without a whole number counts from 0; a
+    // count that cannot be read is left as it is, never written over smaller.
+    Update addOne() const;
     // Clears away what an update killed mid-way left beside the file.
     void removeStaleTemporaries() const;
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,21 +153,63 @@ TEST_F(FileHazardsTest, CountsThatCannotBeShownAsTheyAreAreShownReadably) {
     }
 }
 
-TEST_F(FileHazardsTest, StaleTemporariesAreClearedAndNothingElse) {
-    write(path(), " 5 \r\n");
-    const QStringList names = {"Virsella.hi.AbC123", "Virsella.hi.fresh1", "Virsella.hi.bak", "Virsella.hi.AbC1234",
-                               "Other.hi.AbC123"};
-    for (const QString& name : names) write(QDir(dir.path()).filePath(name), "x");
-    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
-    for (const char* name : {"Virsella.hi.AbC123", "Virsella.hi.bak", "Virsella.hi.AbC1234", "Other.hi.AbC123"}) {
-        QFile aged(QDir(dir.path()).filePath(QString::fromLatin1(name)));
+// Makes the files, all but those named in `fresh` an hour old.
+void makeAged(const QDir& folder, const QStringList& names, const QStringList& fresh = {}) {
+    for (const QString& name : names) {
+        write(folder.filePath(name), "x");
+        if (fresh.contains(name)) continue;
+        QFile aged(folder.filePath(name));
         ASSERT_TRUE(aged.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(aged.setFileTime(old, QFileDevice::FileModificationTime));
+        ASSERT_TRUE(aged.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
+}
+
+// Sorted by code point, as the expected lists are.
+QStringList entriesOf(const QDir& folder) {
+    QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    entries.sort();
+    return entries;
+}
+
+TEST_F(FileHazardsTest, OnlyTheGamesOwnStaleTemporariesAreRemoved) {
+    write(path(), " 5 \r\n");
+    const QString ours = FileAccess::temporaryPrefix("Virsella.hi");
+    const QStringList players = {"Virsella.hi.backup", "Virsella.hi.old123", "Virsella.hi.A1b2C3", "Virsella.hi.AbC1234",
+                                 ours + "AbC1234", ours + "AbC12", "Other.hi.AbC123",
+                                 FileAccess::temporaryPrefix("Other.hi") + "AbC123"};
+    makeAged(dir.path(), players + QStringList{ours + "AbC123", ours + "fresh1"}, {ours + "fresh1"});
     file.removeStaleTemporaries();
-    EXPECT_EQ(folderEntries(), QStringList({"Other.hi.AbC123", "Virsella.hi", "Virsella.hi.AbC1234", "Virsella.hi.bak",
-                                            "Virsella.hi.fresh1"}))
-        << "only an old temporary of ours goes; one just made may be another game's";
+    QStringList left = players + QStringList{"Virsella.hi", ours + "fresh1"};
+    left.sort();
+    EXPECT_EQ(entriesOf(dir.path()), left) << "only an old temporary of ours goes; one just made may be another window's";
+    EXPECT_EQ(contents(path()), QByteArray(" 5 \r\n"));
+    // The kill test removes the real temporaries its kills leave.
+}
+
+TEST_F(FileHazardsTest, ThroughALinkOnlyTheTemporariesOfTheLinkedFileGo) {
+    QTemporaryDir elsewhere;
+    const QDir other(elsewhere.path());
+    write(other.filePath("count"), " 5 \r\n");
+    ASSERT_TRUE(QFile::link(other.filePath("count"), path()));
+    const QStringList players = {"Virsella.hi.backup", "Virsella.hi.A1b2C3", "count.A1b2C3",
+                                 FileAccess::temporaryPrefix("Virsella.hi") + "A1b2C3"};
+    const QString stale = FileAccess::temporaryPrefix("count") + "A1b2C3";
+    makeAged(other, players + QStringList{stale});
+    file.removeStaleTemporaries();
+    QStringList left = players + QStringList{"count"};
+    left.sort();
+    EXPECT_EQ(entriesOf(other), left);
+}
+
+TEST_F(FileHazardsTest, AFolderLockedTooLongIsToldAsAFailedWriteNotAHang) {
+    write(path(), " 5 \r\n");
+    const int folder = open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(flock(folder, LOCK_EX), 0) << "another window in the middle of its update";
+    loseADeal();
+    close(folder);
+    ASSERT_EQ(shell.informations.size(), 1u);
+    EXPECT_NE(shell.informations[0].find("занят другим окном"), std::string::npos) << shell.informations[0];
     EXPECT_EQ(contents(path()), QByteArray(" 5 \r\n"));
 }
 
