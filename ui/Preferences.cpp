@@ -1,25 +1,41 @@
 #include "Preferences.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 #include <iterator>
 #include <memory>
+
+#include "FileAccess.h"
 
 namespace virsella::ui {
 
 namespace {
 const QString kScaleKey = QStringLiteral("table/scale");
 
+// The settings file, or nothing when it is no regular file of a settings
+// file's size: QSettings would block on a FIFO and read a huge file whole.
 std::unique_ptr<QSettings> settings() {
-    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("virsella"), QStringLiteral("virsella"));
+    const QString path = Preferences::filePath();
+    const FileAccess::Read check = FileAccess::read(path, Preferences::kFileLimit, FileAccess::Part::Nothing);
+    if (!check.ok() && check.status != FileAccess::Read::Status::Missing) return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 }  // namespace
 
-int Preferences::scalePercent() {
-    const int stored = settings()->value(kScaleKey, 100).toInt();
-    return std::find(std::begin(kScales), std::end(kScales), stored) != std::end(kScales) ? stored : 100;
+QString Preferences::filePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/virsella/virsella.conf");
 }
 
-void Preferences::setScalePercent(int percent) { settings()->setValue(kScaleKey, percent); }
+int Preferences::scalePercent() {
+    const auto stored = settings();
+    const int percent = stored ? stored->value(kScaleKey, 100).toInt() : 100;
+    return std::find(std::begin(kScales), std::end(kScales), percent) != std::end(kScales) ? percent : 100;
+}
+
+void Preferences::setScalePercent(int percent) {
+    if (const auto stored = settings()) stored->setValue(kScaleKey, percent);
+}
 
 }  // namespace virsella::ui

@@ -2,6 +2,10 @@
 // dialogs is the game's own times the factor, the pictures are drawn from a
 // master at least as fine as the screen needs, and the choice is remembered.
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include <QScreen>
 
 #include "AboutBox.h"
@@ -89,6 +93,41 @@ TEST(Preferences, OnlyTheThreeScalesAreKept) {
     }
     ui::Preferences::setScalePercent(175);
     EXPECT_EQ(ui::Preferences::scalePercent(), 100) << "anything else is the game's own size";
+    ui::Preferences::setScalePercent(100);
+}
+
+// A settings file the game must not open: it starts at its own size at once,
+// and the file stays as it was.
+TEST(Preferences, ASettingsFileThatIsNoSensibleFileIsLeftAlone) {
+    const QString path = ui::Preferences::filePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile::remove(path);
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0); }},
+        {"a sparse file of 2 GB", [&] {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(file.write("[table]\nscale=200\n") > 0);
+             ASSERT_TRUE(file.resize(2LL << 30));
+         }},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const QFileInfo before(path);
+        EXPECT_EQ(ui::Preferences::scalePercent(), 100);
+        ui::Preferences::setScalePercent(150);
+        const QFileInfo after(path);
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(ui::Preferences::scalePercent(), 100);
+        QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+    }
     ui::Preferences::setScalePercent(100);
 }
 
