@@ -93,9 +93,11 @@ double valueOfText(std::string_view text) {
     return negative ? -value : value;
 }
 
-DealEntry evaluateDealEntry(std::string_view text) {
+DealEntry evaluateDealEntry(std::string_view text) { return evaluateDealNumber(valueOfText(text)); }
+
+DealEntry evaluateDealNumber(double value) {
     DealEntry entry;
-    entry.dealNo = valueOfText(text);
+    entry.dealNo = value;
     if (entry.dealNo == 525.252 || entry.dealNo == 31.13) {
         entry.accepted = true;
         return entry;

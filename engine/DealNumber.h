@@ -23,6 +23,9 @@ struct DealEntry {
     bool accepted = false; // true: the dialog closes; false: its text goes back to "1998"
 };
 DealEntry evaluateDealEntry(std::string_view text);
+// The same rule for a number already read: 525.252 and 31.13 pass, a number
+// below 1 is squared, above 3600 it is turned down, else its integer part.
+DealEntry evaluateDealNumber(double value);
 
 inline constexpr std::string_view kDealDialogInitialText = "1998";
 
