@@ -13,25 +13,56 @@ std::optional<fs::path> gameFolder(const std::string& xdgDataHome, const std::st
     return std::nullopt;
 }
 
-std::optional<std::string> prepareGameFolder(const fs::path& folder, const fs::path& data) {
+namespace {
+
+// Copies what is missing of `from` into `to`; what cannot be copied is noted
+// and the rest goes on.
+void copyMissing(const fs::path& from, const fs::path& to, bool top, FolderPreparation& out) {
+    std::error_code error;
+    fs::directory_iterator it(from, error);
+    if (error) {
+        out.skipped.push_back("cannot read " + from.string() + ": " + error.message());
+        return;
+    }
+    for (const fs::directory_iterator end; it != end; it.increment(error)) {
+        if (error) {
+            out.skipped.push_back("cannot read " + from.string() + ": " + error.message());
+            return;
+        }
+        const fs::path name = it->path().filename();
+        if (top && name == "Virsella.hi") continue;
+        const fs::path target = to / name;
+        std::error_code problem;
+        if (it->is_directory(problem)) {
+            fs::create_directories(target, problem);
+            if (!problem && !fs::is_directory(target, problem))
+                problem = std::make_error_code(std::errc::not_a_directory);
+            if (problem) {
+                out.skipped.push_back("cannot make the folder " + target.string() + ": " + problem.message());
+                continue;
+            }
+            copyMissing(it->path(), target, false, out);
+        } else if (!fs::exists(fs::symlink_status(target, problem))) {
+            fs::copy_file(it->path(), target, fs::copy_options::skip_existing, problem);
+            if (problem) out.skipped.push_back("cannot copy " + it->path().string() + " to " + target.string() + ": " +
+                                               problem.message());
+        }
+    }
+}
+
+}  // namespace
+
+FolderPreparation prepareGameFolder(const fs::path& folder, const fs::path& data) {
+    FolderPreparation result;
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) return "cannot create " + folder.string() + ": " + error.message();
-    fs::recursive_directory_iterator it(data, error);
-    if (error) return "cannot read " + data.string() + ": " + error.message();
-    for (const fs::recursive_directory_iterator end; it != end; it.increment(error)) {
-        if (error) return "cannot read " + data.string() + ": " + error.message();
-        const fs::path relative = fs::relative(it->path(), data, error);
-        if (error || relative == "Virsella.hi") continue;
-        const fs::path target = folder / relative;
-        if (it->is_directory()) {
-            fs::create_directories(target, error);
-        } else if (!fs::exists(fs::symlink_status(target))) {
-            fs::copy_file(it->path(), target, fs::copy_options::skip_existing, error);
-        }
-        if (error) return "cannot copy " + relative.string() + " into " + folder.string() + ": " + error.message();
+    if (!error && !fs::is_directory(folder, error)) error = std::make_error_code(std::errc::not_a_directory);
+    if (error) {
+        result.failure = "cannot create " + folder.string() + ": " + error.message();
+        return result;
     }
-    return std::nullopt;
+    copyMissing(data, folder, true, result);
+    return result;
 }
 
 }  // namespace virsella

@@ -4,15 +4,23 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace virsella {
 
 // $XDG_DATA_HOME/virsella when that is an absolute path, else $HOME/.local/share/virsella.
 std::optional<std::filesystem::path> gameFolder(const std::string& xdgDataHome, const std::string& home);
 
+struct FolderPreparation {
+    // The folder itself cannot be made: the game has nowhere to run.
+    std::optional<std::string> failure;
+    // Data files (or folders) that could not be copied, each with why; the
+    // game copes with a missing file, so they only get reported.
+    std::vector<std::string> skipped;
+};
+
 // Creates the folder and copies every file of data (with its subfolders) that is
 // missing there. Files already there, and "Virsella.hi", are left alone.
-// Returns what went wrong, if anything.
-std::optional<std::string> prepareGameFolder(const std::filesystem::path& folder, const std::filesystem::path& data);
+FolderPreparation prepareGameFolder(const std::filesystem::path& folder, const std::filesystem::path& data);
 
 }  // namespace virsella

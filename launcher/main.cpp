@@ -3,7 +3,8 @@
 // per-user game folder ($XDG_DATA_HOME/virsella, by default
 // ~/.local/share/virsella), copies in every data file that is missing there
 // (never replacing the player's own files, never touching "Virsella.hi"), and
-// starts the game with that folder as its current folder.
+// starts the game with that folder as its current folder. A file it cannot
+// copy is reported and skipped: the game copes with a missing file.
 
 #include <unistd.h>
 
@@ -35,8 +36,10 @@ int main() {
         std::cerr << "virsella: neither XDG_DATA_HOME nor HOME is set\n";
         return 1;
     }
-    if (const auto problem = virsella::prepareGameFolder(*folder, data)) {
-        std::cerr << "virsella: " << *problem << '\n';
+    const virsella::FolderPreparation prepared = virsella::prepareGameFolder(*folder, data);
+    for (const std::string& skipped : prepared.skipped) std::cerr << "virsella: skipped: " << skipped << '\n';
+    if (prepared.failure) {
+        std::cerr << "virsella: " << *prepared.failure << '\n';
         return 1;
     }
     if (chdir(folder->c_str()) != 0) {

@@ -16,8 +16,10 @@ fail() {
 
 # Starts a launcher with a clean environment and the given home, offscreen; checks
 # that the game is still running after a few seconds in the expected folder.
+# What the launcher says on standard error goes to $work/launcher.err.
+as_player=()  # a command that runs the launcher as another user, if set
 run_launcher() {  # launcher home expected_folder
-    env -i HOME="$2" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$1" >/dev/null 2>&1 &
+    "${as_player[@]}" env -i HOME="$2" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$1" >/dev/null 2>"$work/launcher.err" &
     game_pid=$!
     sleep 3
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself"

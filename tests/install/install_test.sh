@@ -41,6 +41,25 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself under XDG_DATA
 [[ $(readlink "/proc/$game_pid/cwd") == "$xdg/virsella" ]] || fail "XDG_DATA_HOME was not used"
 kill "$game_pid"; wait "$game_pid" 2>/dev/null || true; game_pid=
 
+# A file the launcher cannot copy is reported and skipped: the game starts all
+# the same. Here "help" is a file of the player's, and the folder is read-only
+# with a card back missing.
+rm -r "$folder/help" "$folder/Back3.jpg"
+printf 'mine' > "$folder/help"
+chmod a-w "$folder"
+if [[ $(id -u) -eq 0 ]]; then
+    # root writes anywhere; the player is nobody, who owns the home.
+    chmod 755 "$work"
+    chown -R nobody:nogroup "$home"
+    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+run_launcher "$launcher" "$home" "$folder"
+as_player=()
+grep -q 'help' "$work/launcher.err" || fail "the help file that could not be copied was not reported"
+grep -q 'Back3.jpg' "$work/launcher.err" || fail "the card back that could not be copied was not reported"
+[[ $(cat "$folder/help") == mine ]] || fail "the player's file named help was changed"
+chmod u+w "$folder"
+
 # Files where the policy for games puts them, and nothing on the PATH but the commands.
 for file in usr/games/virsella usr/games/virsella-cli usr/lib/games/virsella/virsella \
     usr/share/games/virsella/Game.html usr/share/man/man6/virsella.6 usr/share/man/man6/virsella-cli.6; do
