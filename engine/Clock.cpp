@@ -4,19 +4,11 @@
 
 namespace virsella {
 
-namespace {
-std::tm localNow() {
+LocalTime SystemClock::now() {
     const std::time_t now = std::time(nullptr);
-    std::tm result{};
-    localtime_r(&now, &result);
-    return result;
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_wday + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
-}  // namespace
-
-int SystemClock::weekday() { return localNow().tm_wday + 1; }
-int SystemClock::day() { return localNow().tm_mday; }
-int SystemClock::hour() { return localNow().tm_hour; }
-int SystemClock::minute() { return localNow().tm_min; }
-int SystemClock::second() { return localNow().tm_sec; }
 
 }  // namespace virsella

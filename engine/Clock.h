@@ -1,26 +1,28 @@
 #pragma once
-// The local date and time readings that pick a deal number from the clock.
+// The local date and time that pick a deal number from the clock.
 
 namespace virsella {
+
+// One moment of the local clock.
+struct LocalTime {
+    int weekday = 1;  // Sunday 1 ... Saturday 7
+    int day = 1;      // 1..31
+    int hour = 0;     // 0..23
+    int minute = 0;   // 0..59
+    int second = 0;   // 0..59
+};
 
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual int weekday() = 0;  // Sunday 1 ... Saturday 7
-    virtual int day() = 0;      // 1..31
-    virtual int hour() = 0;     // 0..23
-    virtual int minute() = 0;   // 0..59
-    virtual int second() = 0;   // 0..59
+    // All five readings at one moment: read apart, a minute's turn between
+    // them could give a number neither moment gives.
+    virtual LocalTime now() = 0;
 };
 
-// Each reading looks at the system's local time afresh.
 class SystemClock : public Clock {
 public:
-    int weekday() override;
-    int day() override;
-    int hour() override;
-    int minute() override;
-    int second() override;
+    LocalTime now() override;
 };
 
 }  // namespace virsella

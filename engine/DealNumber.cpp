@@ -9,14 +9,10 @@
 namespace virsella {
 
 double dealNumberFromClock(Clock& clock) {
-    const int weekday = clock.weekday();
-    const int day = clock.day();
-    const int hour = clock.hour();
-    const int minute = clock.minute();
-    const int second = clock.second();
-    if (day == 13 && weekday == 6 && hour == 0) return 13;
-    if (hour == 13 && minute == 20) return 31.13;
-    return static_cast<double>((second == 0 ? 1 : second) * (minute == 0 ? 1 : minute));
+    const LocalTime t = clock.now();
+    if (t.day == 13 && t.weekday == 6 && t.hour == 0) return 13;
+    if (t.hour == 13 && t.minute == 20) return 31.13;
+    return static_cast<double>((t.second == 0 ? 1 : t.second) * (t.minute == 0 ? 1 : t.minute));
 }
 
 namespace {

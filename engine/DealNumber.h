@@ -9,7 +9,7 @@ namespace virsella {
 
 class Clock;
 
-// The deal number for a new game started from the clock.
+// The deal number for a new game started from the clock, read once.
 double dealNumberFromClock(Clock& clock);
 
 // The number at the start of a text: blanks anywhere are ignored, then the

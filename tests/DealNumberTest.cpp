@@ -36,6 +36,7 @@ TEST(DealNumber, FromTheClock) {
         clock.minuteValue = c.minute;
         clock.secondValue = c.second;
         EXPECT_EQ(dealNumberFromClock(clock), c.dealNo) << c.what;
+        EXPECT_EQ(clock.readings, 1) << "one moment, read once";
     }
 }
 
