@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "Clock.h"
-#include "DealAnalysis.h"
+#include "solver/DealAnalysis.h"
 #include "DealGenerator.h"
 #include "Game.h"
 #include "ProgramState.h"
 #include "Shell.h"
-#include "Solver.h"
+#include "solver/Solver.h"
 
 int main(int argc, char** argv) {
     const int deals = argc > 1 ? std::atoi(argv[1]) : 3601;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Journal.h"
-#include "JournalDialog.h"
+#include "dialogs/JournalDialog.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,11 +3,11 @@
 #include <QApplication>
 
 #include "Clock.h"
-#include "MainWindow.h"
-#include "Preferences.h"
+#include "window/MainWindow.h"
+#include "app/Preferences.h"
 #include "ProgramState.h"
 #include "StartupProbe.h"
-#include "Translations.h"
+#include "app/Translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -15,7 +15,7 @@
 
 #include "DealGenerator.h"
 #include "DealNumber.h"
-#include "Solver.h"
+#include "solver/Solver.h"
 
 namespace {
 

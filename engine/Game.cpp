@@ -2,7 +2,6 @@
 
 #include "Cards.h"
 #include "DealNumber.h"
-#include "GameEnd.h"
 #include "MoveRule.h"
 #include "ProgramState.h"
 #include "Shell.h"
@@ -13,42 +12,42 @@ namespace virsella {
 Game::Game(ProgramState& program, Shell& shell, Clock& clock)
     : program_(program), shell_(shell), clock_(clock) {}
 
-void Game::Main(std::int16_t GO, std::string_view V1) {
+Game::Outcome Game::Main(std::int16_t GO, std::string_view V1) {
     switch (GO) {
     case 1:
     case 2: {
         // Back is hidden whenever no deal is in play; a stray stock click is ignored.
-        if (program_.InPlay != 1) return;
-        pending_ = Pending{table_, GO == 1 ? std::string("S") : std::string(V1)};
-        const unsigned serial = dealSerial_;
-        if (GO == 1)
-            dealStep(1);
-        else
-            MoveRule::apply(table_, program_, shell_, V1);
-        // A step is what changed the table; the step that ends the deal was kept
-        // as it ended it. A refused move is no step.
-        if (serial == dealSerial_ && pending_ && !(table_ == pending_->before)) keepPendingStep();
-        pending_.reset();
-        break;
+        if (program_.InPlay != 1) return Outcome::Ignored;
+        const TableState before = table_;
+        Outcome outcome = Outcome::Changed;
+        if (GO == 1) {
+            outcome = dealStep(1);
+        } else {
+            const MoveRule::Result move = MoveRule::apply(table_, program_, shell_, V1);
+            if (move != MoveRule::Result::Moved) return move == MoveRule::Result::Refused ? Outcome::Refused : Outcome::Ignored;
+        }
+        // A step is what changed the table or ended the deal; the deal's record
+        // is whole before anyone hears of its end.
+        if (outcome != Outcome::Changed || !(table_ == before)) {
+            history_.push_back(before);
+            steps_.push_back(GO == 1 ? std::string("S") : std::string(V1));
+        }
+        return outcome;
     }
     default:
         newGame();
-        dealStep(3);
-        break;
+        return dealStep(3);
     }
-    shell_.stateChanged();
 }
 
-void Game::NewG() {
+Game::Outcome Game::NewG() {
     program_.DealNo = dealNumberFromClock(clock_);
-    startDeal();
+    return startDeal();
 }
 
-void Game::startDeal() {
-    if (program_.HasDealt == 1)
-        Main(4, "");
-    else
-        Main(0, "New");
+Game::Outcome Game::startDeal() {
+    if (program_.HasDealt == 1) return Main(4, "");
+    return Main(0, "New");
 }
 
 void Game::newGame() {
@@ -57,7 +56,6 @@ void Game::newGame() {
     table_.reset();
     history_.clear();
     steps_.clear();
-    pending_.reset();
     ++dealSerial_;
     program_.HasDealt = 1;
     program_.InPlay = 1;
@@ -65,12 +63,9 @@ void Game::newGame() {
     program_.DealNoText = dealNumberText(program_.DealNo);
 }
 
-void Game::dealStep(int times) {
+Game::Outcome Game::dealStep(int times) {
     for (int i = 0; i < times; ++i) {
-        if (table_.DeckPos == kCardCount + 1) {
-            endDeal(table_.PileSize[1] + table_.PileSize[2] == kCardCount);
-            return;  // the end of a deal may have laid out the next one already
-        }
+        if (table_.DeckPos == kCardCount + 1) return endDeal(table_.PileSize[1] + table_.PileSize[2] == kCardCount);
         const char symbol = program_.Deck[static_cast<std::size_t>(table_.DeckPos - 1)];
         const int k = table_.NextSlot;
         table_.PileCards[static_cast<std::size_t>(k)] += symbol;
@@ -80,13 +75,11 @@ void Game::dealStep(int times) {
         shell_.moveCard(code, slotLeft(k), slotTop(k));
         shell_.cardToFront(code);
         ++table_.NextSlot;
-        if (table_.NextSlot == kSlotCount + 1) {
-            endDeal(false);
-            return;
-        }
+        if (table_.NextSlot == kSlotCount + 1) return endDeal(false);
         ++table_.DeckPos;
         shell_.setTitle(playTitle(program_.DealNoText, kCardCount + 1 - table_.DeckPos));
     }
+    return Outcome::Changed;
 }
 
 bool Game::canUndo() const { return program_.InPlay == 1 && !history_.empty(); }
@@ -108,7 +101,6 @@ bool Game::returnToStep(std::size_t step) {
     }
     layOutPictures();
     shell_.setTitle(playTitle(program_.DealNoText, kCardCount + 1 - table_.DeckPos));
-    shell_.stateChanged();
     return true;
 }
 
@@ -128,25 +120,11 @@ void Game::layOutPictures() {
     shell_.backToFront();
 }
 
-void Game::keepPendingStep() {
-    if (!pending_) return;
-    history_.push_back(pending_->before);
-    steps_.push_back(pending_->step);
-    pending_.reset();
-}
-
-void Game::endDeal(bool won) {
-    // The deal's record is whole before its end is told.
-    keepPendingStep();
-    if (end_ == nullptr) {
-        program_.InPlay = 0;
-        shell_.hideBack();
-        return;
-    }
-    if (won)
-        end_->Win();
-    else
-        end_->lose();
+Game::Outcome Game::endDeal(bool won) {
+    // Card clicks stop and the stock goes; Win or lose does the rest.
+    program_.InPlay = 0;
+    shell_.hideBack();
+    return won ? Outcome::Won : Outcome::Lost;
 }
 
 }  // namespace virsella

@@ -1,8 +1,10 @@
 #pragma once
-// The game controller: Main is the one entry for every action on the table.
+// The game controller: Main is the one entry for every action on the table. It
+// changes the table and its pictures and tells what happened; it never asks the
+// player anything. Whoever called it shows a refusal and ends a deal (Win,
+// lose) once it has returned.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,24 +15,29 @@
 namespace virsella {
 
 class Clock;
-class GameEnd;
 class Shell;
 struct ProgramState;
 
 class Game {
 public:
+    // What a call of Main did.
+    enum class Outcome {
+        Ignored,  // a click while no deal is in play: nothing at all
+        Refused,  // a move that is not allowed: nothing changed, the player is to be told
+        Changed,  // a card dealt, a pile laid, a new deal
+        Won,      // the deal came out: InPlay is 0 and Back hidden
+        Lost,     // the deal did not: InPlay is 0 and Back hidden
+    };
+
     Game(ProgramState& program, Shell& shell, Clock& clock);
 
-    // Who ends a deal. Without one, the deal just stops: InPlay 0 and Back hidden.
-    void setGameEnd(GameEnd* end) { end_ = end; }
-
     // Mode 0 "New" / 4 "": new game; 1: stock click; 2: card click with its code.
-    void Main(std::int16_t GO, std::string_view V1);
+    Outcome Main(std::int16_t GO, std::string_view V1);
 
     // A new game with the deal number from the clock.
-    void NewG();
+    Outcome NewG();
     // Starts a deal with the current DealNo, in the mode HasDealt calls for.
-    void startDeal();
+    Outcome startDeal();
 
     const TableState& table() const { return table_; }
     // Grows by one with every new deal.
@@ -61,25 +68,17 @@ public:
 
 private:
     void newGame();
-    void dealStep(int times);
-    void endDeal(bool won);
-    void keepPendingStep();
+    Outcome dealStep(int times);
+    Outcome endDeal(bool won);
 
     ProgramState& program_;
     Shell& shell_;
     Clock& clock_;
-    GameEnd* end_ = nullptr;
     TableState table_;
     DealGenerator generator_;
     std::vector<TableState> history_;  // the table before each step of this deal
     std::vector<std::string> steps_;   // the steps themselves
-    // The step being taken, kept once it has changed the table or ended the deal.
-    struct Pending {
-        TableState before;
-        std::string step;
-    };
-    std::optional<Pending> pending_;
-    unsigned dealSerial_ = 0;          // counts new deals, to tell a step from a new deal
+    unsigned dealSerial_ = 0;          // counts new deals
 };
 
 }  // namespace virsella

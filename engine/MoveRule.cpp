@@ -24,14 +24,11 @@ bool MoveRule::isLegal(const TableState& table, int k) {
     return left[0] == right[0] || left[1] == right[1];
 }
 
-void MoveRule::apply(TableState& table, const ProgramState& program, Shell& shell, std::string_view V1) {
-    if (program.InPlay != 1 || table.PileCards[1].empty()) return;
+MoveRule::Result MoveRule::apply(TableState& table, const ProgramState& program, Shell& shell, std::string_view V1) {
+    if (program.InPlay != 1 || table.PileCards[1].empty()) return Result::Ignored;
     const std::string clicked(V1);
     const int k = clickedSlot(table, clicked);
-    if (k == 0 || !isLegal(table, k)) {
-        shell.information(std::string(kIllegalMoveText));
-        return;
-    }
+    if (k == 0 || !isLegal(table, k)) return Result::Refused;
     const auto at = [](int slot) { return static_cast<std::size_t>(slot); };
     CardGo(shell, program, k, table.PileCards[at(k)], table.PileSize[at(k)]);
     table.PileSize[at(k - 1)] = static_cast<std::int16_t>(table.PileSize[at(k - 1)] + table.PileSize[at(k)]);
@@ -42,6 +39,7 @@ void MoveRule::apply(TableState& table, const ProgramState& program, Shell& shel
         table.PileSize[at(j - 1)] = table.PileSize[at(j)];
         table.PileCards[at(j - 1)] = table.PileCards[at(j)];
     }
+    return Result::Moved;
 }
 
 }  // namespace virsella

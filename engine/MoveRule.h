@@ -18,8 +18,13 @@ public:
     static int clickedSlot(const TableState& table, std::string_view code);
     // Whether clicking the top card of slot k is a legal move.
     static bool isLegal(const TableState& table, int k);
-    // Mode 2 of Main: refuse with a message, or merge and close up.
-    static void apply(TableState& table, const ProgramState& program, Shell& shell, std::string_view V1);
+    enum class Result {
+        Ignored,  // no deal in play, or an empty table: nothing, not even a message
+        Refused,  // the player is to be told kIllegalMoveText; nothing changed
+        Moved,    // merged and closed up, pictures moved
+    };
+    // Mode 2 of Main: merge and close up, or say why not.
+    static Result apply(TableState& table, const ProgramState& program, Shell& shell, std::string_view V1);
 };
 
 }  // namespace virsella

@@ -1,7 +1,8 @@
 #pragma once
-// Everything the engine does to the world outside it. The window implements this;
-// every operation has a default that does nothing, so an engine without a window
-// can simply use a plain Shell.
+// Everything the engine does to the world outside it: pictures, the title and
+// sound requests. It never asks the player anything. The window implements
+// this; every operation has a default that does nothing, so an engine without a
+// window can simply use a plain Shell.
 
 #include <string>
 #include <string_view>
@@ -29,15 +30,7 @@ public:
     virtual void backToFront() {}
 
     virtual void setTitle(const std::string& /*title*/) {}
-    // Called as each call of Main or undo ends: the table, the deal or InPlay
-    // may have changed.
-    virtual void stateChanged() {}
     virtual void playSound(Sound /*sound*/) {}
-
-    // Modal message boxes titled "Пасьянс": OK with the information icon, and
-    // Yes/No with the question icon (Yes is the default). Texts are UTF-8.
-    virtual void information(const std::string& /*text*/) {}
-    virtual bool question(const std::string& /*text*/) { return false; }
 };
 
 }  // namespace virsella

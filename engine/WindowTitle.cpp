@@ -15,7 +15,7 @@ std::string_view cardsWord(int n) {
 }
 
 std::string playTitle(std::string_view dealNoText, int cardsLeft) {
-    std::string title = "Пасьянс  ''Вирселлы'':  расклад ";
+    std::string title(kPlayTitleStart);
     title += dealNoText;
     title += ", осталось: ";
     title += ' ';

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace virsella {
+#include "SpelledOnPurpose.h"
 
-inline constexpr std::string_view kCaptionAtLoad = "Пасьянс  ''Вирселлы''";
+namespace virsella {
 
 // "карт", "карта" or "карты" for n cards.
 std::string_view cardsWord(int n);

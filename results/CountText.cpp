@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "SpelledOnPurpose.h"
+
 namespace virsella {
 
 namespace {
@@ -82,7 +84,7 @@ std::string_view timesWord(std::string_view countText) {
     if (countText.empty()) return "";
     switch (countText.back()) {
     case '0': case '1': case '5': case '6': case '7': case '8': case '9': return "раз";
-    case '2': case '3': case '4': return "разa";
+    case '2': case '3': case '4': return kTimesFew;
     default: return "";
     }
 }

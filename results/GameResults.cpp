@@ -6,32 +6,40 @@
 #include <QDateTime>
 
 #include "CountText.h"
+#include "Messages.h"
+#include "MoveRule.h"
 #include "Game.h"
 #include "ProgramState.h"
 #include "Shell.h"
-#include "Solver.h"
+#include "solver/Solver.h"
 #include "StatisticsFile.h"
 
 namespace virsella {
 
-GameResults::GameResults(Game& game, StatisticsFile& file, Journal& journal)
-    : game_(game), file_(file), journal_(journal) {}
+GameResults::GameResults(Game& game, StatisticsFile& file, Journal& journal, Messages& messages)
+    : game_(game), file_(file), journal_(journal), messages_(messages) {}
+
+void GameResults::settle(Game::Outcome outcome) {
+    switch (outcome) {
+    case Game::Outcome::Refused: messages_.information(std::string(kIllegalMoveText)); break;
+    case Game::Outcome::Won: Win(); break;
+    case Game::Outcome::Lost: lose(); break;
+    case Game::Outcome::Ignored:
+    case Game::Outcome::Changed: break;
+    }
+}
 
 void GameResults::Win() {
-    game_.program().InPlay = 0;
-    game_.shell().hideBack();
     record(JournalEntry::Result::Won);
     if (game_.program().SoundOn == 1) game_.shell().playSound(Sound::sndWin);
-    if (game_.shell().question(std::string(kWinText))) game_.NewG();
+    if (messages_.question(std::string(kWinText))) game_.NewG();
 }
 
 void GameResults::lose() {
-    game_.program().InPlay = 0;
-    game_.shell().hideBack();
     countLostGame();
     record(JournalEntry::Result::Lost);
     if (game_.program().SoundOn == 1) game_.shell().playSound(Sound::sndLose);
-    if (game_.shell().question(std::string(kLoseText))) game_.NewG();
+    if (messages_.question(std::string(kLoseText))) game_.NewG();
 }
 
 void GameResults::countLostGame() {
@@ -55,7 +63,7 @@ void GameResults::Hi_Click() {
     }
     // A missing or empty file means no game has been lost yet.
     const std::string countText = count.text.empty() ? "0" : count.text;
-    game_.shell().information(statisticsText(countText));
+    messages_.information(statisticsText(countText));
 }
 
 void GameResults::abandon() {
@@ -80,12 +88,10 @@ void GameResults::record(JournalEntry::Result result) {
              .arg(journal_.path(), *failure));
 }
 
-void GameResults::tell(const QString& text) { game_.shell().information(text.toStdString()); }
+void GameResults::tell(const QString& text) { messages_.information(text.toStdString()); }
 
 std::string GameResults::statisticsText(std::string_view countText) {
-    std::string text = "За время существования данной версии файла";
-    text += "\n\r\r";
-    text += "            пасьянс НЕ сошёлся ";
+    std::string text(kStatisticsStart);
     text += displayCount(countText);
     text += ' ';
     text += timesWord(countText);

@@ -1,29 +1,34 @@
 #pragma once
-// The end of a deal (Win, lose) and the statistics command (Hi_Click).
+// What follows a step of the engine once its call has returned: the refusal of
+// a move, and the end of a deal (Win, lose) with its count, journal line, sound
+// and the question of a new deal. Also the statistics command (Hi_Click).
 
 #include <string_view>
 
 #include <QString>
 
-#include "GameEnd.h"
+#include "Game.h"
 #include "Journal.h"
+#include "SpelledOnPurpose.h"
 
 namespace virsella {
 
-class Game;
+class Messages;
 class StatisticsFile;
 
-inline constexpr std::string_view kWinText =
-    "Поздравляем, пасьянс сошёлся! Это действительно большая редкость!\n\r"
-    "                                            Начать новую игру?";
 inline constexpr std::string_view kLoseText = "К сожалению, пасьянс не сошёлся. Начать новую игру?";
 
-class GameResults : public GameEnd {
+class GameResults {
 public:
-    GameResults(Game& game, StatisticsFile& file, Journal& journal);
+    GameResults(Game& game, StatisticsFile& file, Journal& journal, Messages& messages);
 
-    void Win() override;
-    void lose() override;
+    // Tells the player what a call of Main came to: a refused move, a won or a
+    // lost deal. The next deal, if the player wants one, starts from here.
+    void settle(Game::Outcome outcome);
+    // The deal came out / did not; the engine has already ended it (InPlay 0,
+    // Back hidden).
+    void Win();
+    void lose();
     void Hi_Click();
     // The deal in play is left for another deal or for the end of the game: it
     // goes into the journal as abandoned. Nothing when no deal is in play.
@@ -41,6 +46,7 @@ private:
     Game& game_;
     StatisticsFile& file_;
     Journal& journal_;
+    Messages& messages_;
     bool journalFailureTold_ = false;  // a journal that cannot be written is told once a run
 };
 

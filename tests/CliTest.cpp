@@ -8,7 +8,7 @@
 #include <string>
 
 #include "DealGenerator.h"
-#include "Solver.h"
+#include "solver/Solver.h"
 
 namespace virsella {
 namespace {

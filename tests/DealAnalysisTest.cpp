@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "DealAnalysis.h"
+#include "solver/DealAnalysis.h"
 #include "GameFixture.h"
 #include "MoveRule.h"
-#include "Solver.h"
+#include "solver/Solver.h"
 
 namespace virsella::test {
 namespace {

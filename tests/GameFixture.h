@@ -39,16 +39,15 @@ protected:
         : file(QDir(dir.path()).filePath(QStringLiteral("Virsella.hi"))),
           journal(QDir(dir.path()).filePath(QStringLiteral("Virsella.log"))),
           game(program, shell, clock),
-          results(game, file, journal) {
-        game.setGameEnd(&results);
-    }
+          results(game, file, journal, shell) {}
 
+    // As the window does: the engine's call, then what follows it.
     void startDeal(double dealNo) {
         program.DealNo = dealNo;
-        game.startDeal();
+        results.settle(game.startDeal());
     }
-    void stock() { game.Main(1, ""); }
-    void click(const std::string& code) { game.Main(2, code); }
+    void stock() { results.settle(game.Main(1, "")); }
+    void click(const std::string& code) { results.settle(game.Main(2, code)); }
     void play(const std::string& line) {
         std::istringstream words(line);
         for (std::string word; words >> word;) word == "S" ? stock() : click(word);

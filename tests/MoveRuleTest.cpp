@@ -38,18 +38,19 @@ std::vector<std::string> topCards(const TableState& table) {
 class MoveRuleTest : public ::testing::Test {
 protected:
     MoveRuleTest() { program.InPlay = 1; }
-    void click(const std::string& code) { MoveRule::apply(table, program, shell, code); }
-    bool refused() const { return shell.informations == std::vector<std::string>{std::string(kIllegalMoveText)}; }
+    void click(const std::string& code) { result = MoveRule::apply(table, program, shell, code); }
+    bool refused() const { return result == MoveRule::Result::Refused; }
 
     ProgramState program;
     test::RecordingShell shell;
     TableState table;
+    MoveRule::Result result = MoveRule::Result::Ignored;
 };
 
 TEST_F(MoveRuleTest, WorkedExample) {
     table = tableOf({"H7", "B0", "T7", "P9"});
     click("B0");
-    EXPECT_TRUE(shell.informations.empty());
+    EXPECT_EQ(result, MoveRule::Result::Moved);
     EXPECT_EQ(table.PileCards[1], tableOf({"H7+B0"}).PileCards[1]);
     EXPECT_EQ(table.PileSize[1], 2);
     EXPECT_EQ(topCards(table), (std::vector<std::string>{"B0", "T7", "P9"}));
@@ -106,11 +107,13 @@ TEST_F(MoveRuleTest, SilentWithoutADealInPlayOrAnEmptyFirstSlot) {
     for (const std::int16_t inPlay : {0, 2, -1}) {
         program.InPlay = inPlay;
         click("B0");
+        EXPECT_EQ(result, MoveRule::Result::Ignored) << "not even refused";
     }
     EXPECT_EQ(table, before);
     program.InPlay = 1;
     table = TableState{};
     click("B0");
+    EXPECT_EQ(result, MoveRule::Result::Ignored);
     EXPECT_EQ(table, TableState{});
     EXPECT_TRUE(shell.events.empty());
 }

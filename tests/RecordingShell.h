@@ -1,6 +1,7 @@
 #pragma once
 // A shell that records every request in order and keeps a model of the table's
 // pictures: where each card picture lies, their drawing order and the stock.
+// It also stands for the player's message boxes, answering questions as told.
 
 #include <algorithm>
 #include <deque>
@@ -9,11 +10,12 @@
 #include <vector>
 
 #include "Cards.h"
+#include "Messages.h"
 #include "Shell.h"
 
 namespace virsella::test {
 
-class RecordingShell : public Shell {
+class RecordingShell : public Shell, public Messages {
 public:
     struct Place {
         int left = 0;

@@ -7,7 +7,7 @@
 #include "Cards.h"
 #include "DealGenerator.h"
 #include "GameFixture.h"
-#include "Solver.h"
+#include "solver/Solver.h"
 
 namespace virsella::test {
 namespace {
@@ -162,10 +162,11 @@ TEST_F(SolverTest, AgreesWithAPlainSearch) {
         program.Deck = deck;
         // Replay on a game whose table is this position.
         Game replay(program, shell, clock);
-        replay.setGameEnd(&results);
+        GameResults replayResults(replay, file, journal, shell);
         replay.restoreTable(table);
         shell.clearLog();
-        for (const std::string& step : solution.line) replay.Main(step == "S" ? 1 : 2, step == "S" ? "" : step);
+        for (const std::string& step : solution.line)
+            replayResults.settle(replay.Main(step == "S" ? 1 : 2, step == "S" ? "" : step));
         EXPECT_EQ(shell.questions, std::vector<std::string>{std::string(kWinText)}) << "round " << round;
     }
     EXPECT_GT(winnable, 5);

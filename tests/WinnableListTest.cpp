@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "DealGenerator.h"
-#include "Solver.h"
+#include "solver/Solver.h"
 
 namespace virsella {
 namespace {

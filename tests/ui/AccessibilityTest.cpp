@@ -19,7 +19,7 @@ protected:
         });
     }
     QAccessibleInterface* tableInterface() const { return QAccessible::queryAccessibleInterface(table()); }
-    const TableState& state() const { return window->game().table(); }
+    const TableState& state() const { return window->play()->game().table(); }
     void press(Qt::Key k) { QTest::keyClick(table(), k); }
 
     // Walks the tree: one button per pile in slot order, then the stock.

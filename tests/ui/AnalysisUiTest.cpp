@@ -2,13 +2,13 @@
 
 #include <QLabel>
 
-#include "AnalysisDialog.h"
-#include "BackgroundTask.h"
-#include "DemoPlayer.h"
+#include "dialogs/AnalysisDialog.h"
+#include "play/BackgroundTask.h"
+#include "play/DemoPlayer.h"
 #include "GameFixture.h"
 #include "GameResults.h"
-#include "JournalDialog.h"
-#include "ResultsChart.h"
+#include "dialogs/JournalDialog.h"
+#include "dialogs/ResultsChart.h"
 #include "WindowFixture.h"
 
 namespace virsella::test {
@@ -16,7 +16,7 @@ namespace {
 
 class AnalysisUiTest : public WindowFixture {
 protected:
-    const TableState& state() const { return window->game().table(); }
+    const TableState& state() const { return window->play()->game().table(); }
     // Runs the analysis and hands its dialog to `steps`.
     void analyse(std::function<void(ui::AnalysisDialog*)> steps) {
         answerer.then([steps](QWidget* modal) {
@@ -24,7 +24,7 @@ protected:
             ASSERT_NE(dialog, nullptr) << modal->objectName().toStdString();
             steps(dialog);
         });
-        window->action("mnuAnalysis")->trigger();
+        window->action(ui::Command::Analysis)->trigger();
         EXPECT_TRUE(QTest::qWaitFor([this] { return answerer.done(); }, 10000));
     }
     QString journalText() {
@@ -36,7 +36,7 @@ protected:
             EXPECT_EQ(dialog->findChild<ui::ResultsChart*>() != nullptr, !text.startsWith("Ещё не"));
             dialog->reject();
         });
-        window->action("mnuJournal")->trigger();
+        window->action(ui::Command::Journal)->trigger();
         settle();
         return text;
     }
@@ -48,7 +48,7 @@ TEST_F(AnalysisUiTest, Deal13LostByOneStockClickTooManyIsAnalysedToThatStepAndWo
     for (int i = 0; i < 29; ++i) clickStock();  // the 29th fills slot 32: lost
     settle();
     ASSERT_EQ(program.InPlay, 0);
-    EXPECT_TRUE(window->action("mnuAnalysis")->isEnabled());
+    EXPECT_TRUE(window->action(ui::Command::Analysis)->isEnabled());
 
     analyse([](ui::AnalysisDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Разбор партии");
@@ -62,12 +62,12 @@ TEST_F(AnalysisUiTest, Deal13LostByOneStockClickTooManyIsAnalysedToThatStepAndWo
     EXPECT_EQ(program.InPlay, 1);
     EXPECT_EQ(state().NextSlot, 32) << "just before the stock click that lost";
     EXPECT_TRUE(table()->stock()->isVisible());
-    EXPECT_TRUE(window->action("mnuHint")->isEnabled() && window->action("mnuUndo")->isEnabled());
+    EXPECT_TRUE(window->action(ui::Command::Hint)->isEnabled() && window->action(ui::Command::Undo)->isEnabled());
 
     // The solver's line from there wins; the loss stays counted once.
-    window->demo()->timer()->setInterval(1);
+    window->play()->demoPlayer()->timer()->setInterval(1);
     answerer.press(QMessageBox::No);
-    window->action("mnuDemo")->trigger();
+    window->action(ui::Command::Demo)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([this] { return program.InPlay != 1; }, 20000));
     settle();
     EXPECT_EQ(answerer.boxes().back().text, QString::fromUtf8(kWinText.data(), kWinText.size()));
@@ -96,9 +96,9 @@ TEST_F(AnalysisUiTest, ANeverWinnableDealSaysSoAndAWonOneToo) {
 
 TEST_F(AnalysisUiTest, AMoveCancelsTheAnalysisAsItCancelsAHint) {
     startDeal(13);
-    window->action("mnuAnalysis")->trigger();
+    window->action(ui::Command::Analysis)->trigger();
     clickStock();
-    EXPECT_FALSE(window->solverTask()->running());
+    EXPECT_FALSE(window->play()->task()->running());
     QTest::qWait(300);
     EXPECT_TRUE(answerer.unexpected().empty()) << "no dialog for a position that is gone";
 }

@@ -14,7 +14,7 @@
 #include <QtEndian>
 #include <set>
 
-#include "Artwork.h"
+#include "table/Artwork.h"
 
 namespace virsella::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "AboutBox.h"
-#include "BackChooser.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/BackChooser.h"
 #include "WindowFixture.h"
 
 namespace virsella::test {
@@ -12,7 +12,7 @@ class DialogsTest : public WindowFixture {
 protected:
     void openChooser(std::function<void(ui::BackChooser*)> steps) {
         answerer.then([steps](QWidget* modal) { steps(qobject_cast<ui::BackChooser*>(modal)); });
-        window->action("ChDesk")->trigger();
+        window->action(ui::Command::ChDesk)->trigger();
         settle();
     }
     static void clickBack(ui::BackChooser* chooser, int choice) {
@@ -46,7 +46,7 @@ TEST_F(DialogsTest, ChooserMarksOneBackAndOkAppliesIt) {
     EXPECT_EQ(program.BackChoice, 5);
     EXPECT_EQ(stockImage(), QImage("Back4.jpg").convertToFormat(stockImage().format()));
     EXPECT_NE(stockImage(), builtIn);
-    EXPECT_EQ(window->game().table().NextSlot, 4) << "the deal goes on";
+    EXPECT_EQ(window->play()->game().table().NextSlot, 4) << "the deal goes on";
 
     // Opening again: nothing is marked.
     openChooser([](ui::BackChooser* chooser) {
@@ -103,7 +103,7 @@ TEST_F(DialogsTest, AboutBoxBeaconOrder) {
                 }
             });
         });
-        window->action("mnuAbout")->trigger();
+        window->action(ui::Command::About)->trigger();
         settle();
         const std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 2};
         EXPECT_EQ(cells, expected) << "opening " << opening;

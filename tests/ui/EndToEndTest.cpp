@@ -12,11 +12,11 @@ class EndToEndTest : public WindowFixture {};
 // Deal 13 typed into the dialog and played to a win with real clicks.
 TEST_F(EndToEndTest, Deal13ToAWin) {
     answerer.typeDeal("13");
-    window->action("ChangeR")->trigger();
+    window->action(ui::Command::ChangeR)->trigger();
     settle();
     ASSERT_EQ(program.Deck, "AT0RKCNU2EFLXWMJ8HOPBQ6I9Z4Y7S5G1D3V");
     play(kWinLine13);
-    ASSERT_EQ(window->game().table().NextSlot, 3);
+    ASSERT_EQ(window->play()->game().table().NextSlot, 3);
     answerer.press(QMessageBox::No);
     clickStock();
     settle();
@@ -36,11 +36,12 @@ TEST_F(EndToEndTest, RandomInputNeverBreaksTheGame) {
     std::mt19937 random(4242);
     const QStringList texts = {"", "abc", "  1 2 ", "1e3", "-60", "-60.5", "3600.5", "nan", "1e400",
                                QString(10000, '7'), "31.13", "525.252", "\t\n", "ёжик", "0x1F"};
-    const QStringList commands = {"New", "ChangeR", "Hi", "mnuSound", "mnuAbout", "ChDesk"};
+    const std::vector<ui::Command> commands = {ui::Command::New,   ui::Command::ChangeR, ui::Command::Hi,
+                                               ui::Command::Sound, ui::Command::About,   ui::Command::ChDesk};
     for (int step = 0; step < 300; ++step) {
         const unsigned kind = random() % 10;
         if (kind == 0) {
-            const QString command = commands[static_cast<int>(random() % commands.size())];
+            const ui::Command command = commands[random() % commands.size()];
             // Whatever comes up is answered at random.
             for (int i = 0; i < 4; ++i)
                 answerer.then([&random, &texts](QWidget* modal) {
@@ -66,7 +67,7 @@ TEST_F(EndToEndTest, RandomInputNeverBreaksTheGame) {
             QTest::qWait(1);
             answerer.resetSteps();
         }
-        const TableState& table = window->game().table();
+        const TableState& table = window->play()->game().table();
         if (program.InPlay == 1) {
             int total = 0;
             for (int k = 1; k <= kSlotCount; ++k) total += table.PileSize[k];

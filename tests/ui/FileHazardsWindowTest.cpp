@@ -7,9 +7,10 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 
-#include "BackChooser.h"
-#include "SoundBoard.h"
-#include "SoundPlayer.h"
+#include "dialogs/BackChooser.h"
+#include "sound/SoundBoard.h"
+#include "sound/SoundPlayer.h"
+#include "FileAccess.h"
 #include "WindowFixture.h"
 
 namespace virsella::test {
@@ -68,7 +69,7 @@ TEST_F(FileHazardsWindowTest, HelpRefusesWhatIsNoHelpDocument) {
     copyData({"Game.html"});
     QDir().mkpath("help");
     makeFifo("help/move-before.png");
-    window->action("Help")->trigger();
+    window->action(ui::Command::Help)->trigger();
     ASSERT_NE(window->helpWindow(), nullptr);
     EXPECT_TRUE(window->helpWindow()->isVisible());
 }
@@ -78,8 +79,8 @@ TEST_F(FileHazardsWindowTest, SoundsThatCannotBePlayedAreSilence) {
     makeSparse("Glass.wav", 200LL << 20);
     ASSERT_TRUE(QFile::link("/dev/zero", "Chimes.wav"));
     copyData({"Applause.wav"});
-    window->action("mnuSound")->trigger();
-    const auto player = [this](Sound sound) { return window->sounds()->player(sound); };
+    window->action(ui::Command::Sound)->trigger();
+    const auto player = [this](Sound sound) { return window->play()->sounds()->player(sound); };
     EXPECT_FALSE(player(Sound::sndMove)->bound());
     EXPECT_FALSE(player(Sound::sndShuh)->bound());
     EXPECT_FALSE(player(Sound::sndLose)->bound());
@@ -104,7 +105,7 @@ TEST_F(FileHazardsWindowTest, CardBacksThatAreNoPicturesShowEmpty) {
         for (int choice = 2; choice <= 6; ++choice) EXPECT_TRUE(chooser->back(choice)->pixmap().isNull()) << choice;
         chooser->cancelButton()->click();
     });
-    window->action("ChDesk")->trigger();
+    window->action(ui::Command::ChDesk)->trigger();
     settle();
 }
 
@@ -112,12 +113,14 @@ TEST(FileHazardsAtStart, TheWindowClearsOldTemporariesOfTheCount) {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    for (const char* name : {"Virsella.hi", "Virsella.hi.q1W2e3", "Virsella.hi.r4T5y6"}) {
-        QFile file(QString::fromLatin1(name));
+    const QString old = FileAccess::temporaryPrefix("Virsella.hi") + "q1W2e3";
+    const QString fresh = FileAccess::temporaryPrefix("Virsella.hi") + "r4T5y6";
+    for (const QString& name : {QStringLiteral("Virsella.hi"), old, fresh, QStringLiteral("Virsella.hi.q1W2e3")}) {
+        QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(" 3 \r\n");
         file.flush();
-        if (QByteArray(name) == "Virsella.hi.q1W2e3") {
+        if (name != fresh) {
             ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
         }
     }
@@ -126,7 +129,8 @@ TEST(FileHazardsAtStart, TheWindowClearsOldTemporariesOfTheCount) {
         FakeClock clock;
         ui::MainWindow window(program, clock);
     }
-    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList({"Virsella.hi", "Virsella.hi.r4T5y6"}));
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList({fresh, "Virsella.hi", "Virsella.hi.q1W2e3"}))
+        << "only the old temporary goes; a player's own file of any name stays";
     QDir::setCurrent(previous);
 }
 

@@ -31,7 +31,7 @@ protected:
         ASSERT_GE(wanted, 0) << step << " is not a picture the mark may reach";
         while (markIndex() != wanted) press(markIndex() < wanted ? Qt::Key_Right : Qt::Key_Left);
     }
-    const TableState& state() const { return window->game().table(); }
+    const TableState& state() const { return window->play()->game().table(); }
 };
 
 TEST_F(KeyboardTest, Deal13IsWonWithKeysOnly) {

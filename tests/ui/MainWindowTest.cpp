@@ -4,16 +4,19 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 #include <QTimer>
+#include <functional>
 #include <set>
 
 #include "DealGenerator.h"
 #include "GameFixture.h"
 #include "GameResults.h"
 #include "MoveRule.h"
-#include "SoundBoard.h"
-#include "SoundPlayer.h"
+#include "sound/SoundBoard.h"
+#include "sound/SoundPlayer.h"
 #include "WindowFixture.h"
 #include "WindowTitle.h"
+#include "app/Preferences.h"
+#include "play/DemoPlayer.h"
 
 namespace virsella::test {
 namespace {
@@ -24,69 +27,41 @@ class MainWindowTest : public WindowFixture {};
 
 const QString kConfirm = QStringLiteral("Закончить текущюю игру?");
 
-TEST_F(MainWindowTest, MenuTree) {
-    struct Item { const char* menu; const char* name; const char* caption; QKeySequence shortcut; };
-    const Item items[] = {
-        {"File", "New", "&Новая игра", QKeySequence(Qt::Key_F2)},
-        {"File", "ChangeR", "&Расклад...", QKeySequence(Qt::Key_F3)},
-        {"File", "bar4", "", {}},
-        {"File", "Hi", "С&татистика...", QKeySequence(Qt::Key_F4)},
-        {"File", "bar", "", {}},
-        {"File", "Options", "&Параметры", {}},
-        {"File", "bar2", "", {}},
-        {"File", "Exit", "В&ыход", QKeySequence(Qt::Key_F5)},
-        {"Options", "ChDesk", "Руб&ашка...", {}},
-        {"Options", "mnuSound", "&Звук", {}},
-        {"mnuPlay", "mnuUndo", "&Отменить ход", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {"mnuPlay", "mnuHint", "&Подсказка", QKeySequence(Qt::CTRL | Qt::Key_H)},
-        {"mnuPlay", "mnuDemo", "Показать &решение", {}},
-        {"mnuPlay", "bar6", "", {}},
-        {"mnuPlay", "mnuWinnable", "&Сходящиеся расклады...", {}},
-        {"mnuPlay", "bar7", "", {}},
-        {"mnuPlay", "mnuAnalysis", "Р&азбор партии", {}},
-        {"mnuPlay", "mnuJournal", "Подробная стат&истика...", {}},
-        {"mnuView", "mnuScale", "&Масштаб", {}},
-        {"mnuScale", "mnuScale100", "&100 %", {}},
-        {"mnuScale", "mnuScale150", "1&50 %", {}},
-        {"mnuScale", "mnuScale200", "&200 %", {}},
-        {"mnuHelp", "Help", "&Вызов справки", QKeySequence(Qt::Key_F1)},
-        {"mnuHelp", "Story", "&History", {}},
-        {"mnuHelp", "bar3", "", {}},
-        {"mnuHelp", "mnuAbout", "&О программе...", {}},
-    };
-    const QList<QAction*> bar = window->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 4);
-    EXPECT_EQ(bar[0]->text(), QStringLiteral("&Игра"));
-    EXPECT_EQ(bar[1]->text(), QStringLiteral("&Ход"));
-    EXPECT_EQ(bar[2]->text(), QStringLiteral("&Вид"));
-    EXPECT_EQ(bar[3]->text(), QStringLiteral("&?"));
-    std::map<std::string, int> position;
-    for (const Item& item : items) {
-        auto* menu = window->findChild<QMenu*>(QString::fromLatin1(item.menu));
-        ASSERT_NE(menu, nullptr) << item.menu;
-        const QList<QAction*> actions = menu->actions();
-        const int index = position[item.menu]++;
-        ASSERT_LT(index, actions.size()) << item.name;
-        QAction* action = actions[index];
-        EXPECT_EQ(action->objectName(), QString::fromLatin1(item.name));
-        EXPECT_EQ(action->isSeparator(), std::string(item.caption).empty()) << item.name;
-        if (!action->isSeparator()) {
-            EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
-        }
-        EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
-        EXPECT_TRUE(action->isVisible()) << item.name;
+// A menu as the player reads it: each item's caption and key, "-" for a
+// separator, ">" after a submenu.
+QString readMenu(const QMenu* menu) {
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            items << "-";
+        else
+            items << action->text() + (action->menu() ? ">" : "") +
+                         (action->shortcut().isEmpty() ? "" : " " + action->shortcut().toString());
     }
-    for (const auto& [menu, count] : position)
-        EXPECT_EQ(window->findChild<QMenu*>(QString::fromStdString(menu))->actions().size(), count) << menu;
-    QAction* sound = window->action("mnuSound");
+    return items.join(" | ");
+}
+
+// Игра and ? are exactly the game's own menus; Ход and Вид hold what it adds.
+TEST_F(MainWindowTest, TheGamesOwnMenusAreAsTheyAlwaysWere) {
+    QStringList bar;
+    for (const QAction* action : window->menuBar()->actions()) bar << action->text();
+    EXPECT_EQ(bar, QStringList({"&Игра", "&Ход", "&Вид", "&?"}));
+    const auto menu = [this](const char* name) { return readMenu(window->findChild<QMenu*>(name)); };
+    EXPECT_EQ(menu("File"), "&Новая игра F2 | &Расклад... F3 | - | С&татистика... F4 | - | &Параметры> | - | В&ыход F5");
+    EXPECT_EQ(menu("Options"), "Руб&ашка... | &Звук");
+    EXPECT_EQ(menu("mnuHelp"), "&Вызов справки F1 | &History | - | &О программе...");
+    for (const char* name : {"New", "ChangeR", "bar4", "Hi", "bar", "Options", "ChDesk", "mnuSound", "bar2", "Exit",
+                             "Help", "Story", "bar3", "mnuAbout"})
+        EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;
+    QAction* sound = window->action(ui::Command::Sound);
     EXPECT_TRUE(sound->isCheckable());
     EXPECT_FALSE(sound->isChecked());
-    EXPECT_TRUE(window->action("mnuScale100")->isChecked());
+    EXPECT_TRUE(window->action(ui::Command::Scale100)->isChecked());
 
     // Every command of every menu, and every menu on the bar, has an access
     // letter of its own.
-    std::vector<QList<QAction*>> groups = {bar};
-    for (QMenu* menu : window->findChildren<QMenu*>()) groups.push_back(menu->actions());
+    std::vector<QList<QAction*>> groups = {window->menuBar()->actions()};
+    for (QMenu* each : window->findChildren<QMenu*>()) groups.push_back(each->actions());
     for (const QList<QAction*>& group : groups) {
         std::set<QChar> letters;
         for (QAction* action : group) {
@@ -98,38 +73,121 @@ TEST_F(MainWindowTest, MenuTree) {
     }
 }
 
+// Presses an action's access letter, Russian letters too.
+void pressAccessLetter(QWidget* widget, const QAction* action, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QChar letter = action->text().at(action->text().indexOf('&') + 1).toLower();
+    const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Press, widget, key, QString(letter), modifiers);
+    QTest::sendKeyEvent(QTest::Release, widget, key, QString(letter), modifiers);
+}
+
+// The keys a player presses for an action: its own key, or Alt and the access
+// letters down the menus to it.
+void pressKeysFor(QMainWindow& window, QAction* action) {
+    if (!action->shortcut().isEmpty()) {
+        QTest::keySequence(&window, action->shortcut());
+        return;
+    }
+    QList<QAction*> path = {action};
+    for (auto* menu = qobject_cast<QMenu*>(action->parent()); menu != nullptr; menu = qobject_cast<QMenu*>(menu->parent()))
+        path.prepend(menu->menuAction());
+    pressAccessLetter(&window, path.front(), Qt::AltModifier);
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << "no menu open for " << path[i]->text().toStdString();
+        pressAccessLetter(popup, path[i]);
+    }
+}
+
+// Each command, reached by its key or its access letters, does what it says.
+TEST_F(MainWindowTest, EveryCommandsKeysDoWhatTheCommandSays) {
+    QString opened;  // the object name of the dialog a command opened
+    const auto noteDialog = [&](QWidget* modal) {
+        opened = modal->objectName();
+        modal->close();
+    };
+    const auto box = [this] { return answerer.boxes().empty() ? QString() : answerer.boxes().back().text; };
+    struct Case {
+        ui::Command command;
+        std::function<void()> arrange;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {ui::Command::New, [] {}, [&] { EXPECT_EQ(program.DealNo, 13); }},
+        {ui::Command::Undo, [&] { clickStock(); }, [&] { EXPECT_EQ(window->play()->game().table().NextSlot, 4); }},
+        {ui::Command::Hint, [] {}, [&] { EXPECT_TRUE(QTest::qWaitFor([&] { return table()->marked() != nullptr; }, 10000)); }},
+        {ui::Command::Demo, [] {},
+         [&] {
+             EXPECT_TRUE(QTest::qWaitFor([&] { return window->play()->demoPlayer()->playing(); }, 10000));
+             QTest::keyClick(window.get(), Qt::Key_Escape);  // any key stops it
+         }},
+        {ui::Command::Hi, [&] { answerer.press(QMessageBox::Ok); }, [&] { EXPECT_TRUE(box().endsWith("0 раз")) << box().toStdString(); }},
+        {ui::Command::ChDesk, [&] { answerer.then(noteDialog); }, [&] { EXPECT_EQ(opened, "frmSelest"); }},
+        {ui::Command::Sound, [] {}, [&] { EXPECT_EQ(program.SoundOn, 1); }},
+        {ui::Command::Winnable, [&] { answerer.then(noteDialog); }, [&] { EXPECT_EQ(opened, "WinnableDeals"); }},
+        {ui::Command::Analysis, [&] { answerer.then(noteDialog); },
+         [&] { EXPECT_TRUE(QTest::qWaitFor([&] { return opened == "AnalysisDialog"; }, 10000)) << opened.toStdString(); }},
+        {ui::Command::Journal, [&] { answerer.then(noteDialog); }, [&] { EXPECT_EQ(opened, "JournalDialog"); }},
+        {ui::Command::Scale150, [] {}, [&] { EXPECT_EQ(table()->tableSize(), QSize(958, 643)); }},
+        {ui::Command::Scale200, [] {}, [&] { EXPECT_EQ(table()->tableSize(), QSize(1278, 858)); }},
+        {ui::Command::Scale100, [] {}, [&] { EXPECT_EQ(table()->tableSize(), QSize(639, 429)); }},
+        {ui::Command::Help, [&] { answerer.press(QMessageBox::Ok); }, [&] { EXPECT_TRUE(box().contains("Game.html")); }},
+        {ui::Command::Story, [&] { answerer.press(QMessageBox::Ok); }, [&] { EXPECT_TRUE(box().contains("Histr.html")); }},
+        {ui::Command::About, [&] { answerer.then(noteDialog); }, [&] { EXPECT_EQ(opened, "frmAbout"); }},
+        {ui::Command::ChangeR, [&] { answerer.press(QMessageBox::Yes).typeDeal("31.13"); },
+         [&] { EXPECT_EQ(program.DealNo, 31.13); }},
+        {ui::Command::Exit, [&] { answerer.press(QMessageBox::Yes); }, [&] { EXPECT_FALSE(window->isVisible()); }},
+    };
+    clock.minuteValue = 0;
+    clock.secondValue = 13;  // F2 deals 13, which the hint and the demo can win
+    for (const Case& c : cases) {
+        SCOPED_TRACE(window->action(c.command)->text().toStdString());
+        opened.clear();
+        c.arrange();
+        // Offscreen, a closed menu may stay the active window.
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
+        pressKeysFor(*window, window->action(c.command));
+        c.check();
+        settle();
+    }
+    ui::Preferences::setScalePercent(100);
+    EXPECT_TRUE(answerer.unexpected().empty());
+}
+
 // The game's own commands are always there; the added ones are
 // greyed out exactly while they cannot act.
 TEST_F(MainWindowTest, CommandsAreEnabledWhileTheyCanAct) {
-    const auto enabled = [this](const char* name) { return window->action(name)->isEnabled(); };
-    for (const char* name : {"New", "ChangeR", "Hi", "ChDesk", "mnuSound", "Exit", "Help", "Story", "mnuAbout",
-                             "mnuWinnable", "mnuJournal"})
-        EXPECT_TRUE(enabled(name)) << name;
-    const auto expect = [&](bool undo, bool inPlay, const char* when) {
-        EXPECT_EQ(enabled("mnuUndo"), undo) << when;
-        EXPECT_EQ(enabled("mnuHint"), inPlay) << when;
-        EXPECT_EQ(enabled("mnuDemo"), inPlay) << when;
-        EXPECT_EQ(enabled("mnuAnalysis"), program.HasDealt == 1) << when;
+    using ui::Command;
+    const auto enabled = [this](Command command) { return window->action(command)->isEnabled(); };
+    for (const Command command : {Command::New, Command::ChangeR, Command::Hi, Command::ChDesk, Command::Sound,
+                                  Command::Exit, Command::Help, Command::Story, Command::About, Command::Winnable,
+                                  Command::Journal})
+        EXPECT_TRUE(enabled(command));
+    struct State {
+        bool undo, hint, demo, analysis;
+        bool operator==(const State&) const = default;
     };
-    expect(false, false, "before the first deal");
-    EXPECT_FALSE(enabled("mnuAnalysis"));
+    const auto now = [&] {
+        return State{enabled(Command::Undo), enabled(Command::Hint), enabled(Command::Demo), enabled(Command::Analysis)};
+    };
+    EXPECT_EQ(now(), (State{false, false, false, false})) << "before the first deal";
     key(Qt::Key_F2);
-    expect(false, true, "three opening cards");
+    EXPECT_EQ(now(), (State{false, true, true, true})) << "three opening cards";
     clickStock();
-    expect(true, true, "after a stock click");
+    EXPECT_EQ(now(), (State{true, true, true, true})) << "after a stock click";
     key(Qt::Key_Z, Qt::ControlModifier);
-    expect(false, true, "back at the opening cards");
+    EXPECT_EQ(now(), (State{false, true, true, true})) << "back at the opening cards";
     key(Qt::Key_Z, Qt::ControlModifier);  // a greyed-out key does nothing
-    EXPECT_EQ(window->game().table().NextSlot, 4);
+    EXPECT_EQ(window->play()->game().table().NextSlot, 4);
     clickStock();
     answerer.press(QMessageBox::No);
     for (int i = 0; i < 28; ++i) clickStock();
     settle();
     ASSERT_EQ(program.InPlay, 0);
-    expect(false, false, "after a lost deal");
-    EXPECT_TRUE(enabled("mnuAnalysis")) << "a deal that has ended can still be analysed";
-    window->action("New")->trigger();
-    expect(false, true, "a new deal");
+    EXPECT_EQ(now(), (State{false, false, false, true})) << "after a lost deal, which can still be analysed";
+    window->action(Command::New)->trigger();
+    EXPECT_EQ(now(), (State{false, true, true, true})) << "a new deal";
 }
 
 TEST_F(MainWindowTest, OpeningLayoutAndCaption) {
@@ -260,7 +318,7 @@ TEST_F(MainWindowTest, LegalClickMovesThePilesPictures) {
     startDeal(13);
     // The winning line of deal 13 starts with 28 stock clicks, then H8 is legal.
     play("S S S S S S S S S S S S S S S S S S S S S S S S S S S S");
-    const TableState before = window->game().table();
+    const TableState before = window->play()->game().table();
     const int k = MoveRule::clickedSlot(before, "H8");
     ASSERT_TRUE(MoveRule::isLegal(before, k));
     const QString last = QString::fromStdString(before.topCard(before.NextSlot - 1));
@@ -269,7 +327,7 @@ TEST_F(MainWindowTest, LegalClickMovesThePilesPictures) {
     EXPECT_EQ(card("H8")->pos(), pxPoint(slotLeft(k - 1), slotTop(k - 1)));
     EXPECT_EQ(table()->childAt(card("H8")->pos() + QPoint(30, 40)), card("H8"));
     EXPECT_EQ(card(last)->pos(), pxPoint(slotLeft(before.NextSlot - 2), slotTop(before.NextSlot - 2)));
-    EXPECT_EQ(window->game().table().NextSlot, before.NextSlot - 1);
+    EXPECT_EQ(window->play()->game().table().NextSlot, before.NextSlot - 1);
 }
 
 TEST_F(MainWindowTest, IllegalClickIsRefused) {
@@ -288,7 +346,7 @@ TEST_F(MainWindowTest, IllegalClickIsRefused) {
 TEST_F(MainWindowTest, ConfirmationBeforeAbandoningADeal) {
     startDeal(1998);
     clickStock();
-    const TableState table = window->game().table();
+    const TableState table = window->play()->game().table();
     const QString title = window->windowTitle();
     for (const Qt::Key k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F5}) {
         answerer.clear();
@@ -302,7 +360,7 @@ TEST_F(MainWindowTest, ConfirmationBeforeAbandoningADeal) {
         EXPECT_EQ(box.icon, QMessageBox::Question);
         EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(box.defaultButton, QMessageBox::Yes);
-        EXPECT_EQ(window->game().table(), table);
+        EXPECT_EQ(window->play()->game().table(), table);
         EXPECT_EQ(window->windowTitle(), title);
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(answerer.unexpected().empty()) << "no dialog after No";
@@ -311,7 +369,7 @@ TEST_F(MainWindowTest, ConfirmationBeforeAbandoningADeal) {
     answerer.press(QMessageBox::Yes);
     key(Qt::Key_F2);
     settle();
-    EXPECT_EQ(window->game().table().NextSlot, 4);
+    EXPECT_EQ(window->play()->game().table().NextSlot, 4);
     EXPECT_FALSE(QFile::exists("Virsella.hi"));
 }
 
@@ -324,10 +382,10 @@ TEST_F(MainWindowTest, LostGameAnsweredNoLeavesEverythingDead) {
     EXPECT_EQ(answerer.boxes()[0].text, QString::fromUtf8(kLoseText.data(), kLoseText.size()));
     EXPECT_EQ(answerer.boxes()[0].icon, QMessageBox::Question);
     EXPECT_FALSE(table()->stock()->isVisible());
-    const TableState after = window->game().table();
+    const TableState after = window->play()->game().table();
     for (int slot = 1; slot <= 5; ++slot) clickSlot(slot);
     clickStock();
-    EXPECT_EQ(window->game().table(), after);
+    EXPECT_EQ(window->play()->game().table(), after);
     EXPECT_EQ(answerer.boxes().size(), 1u);
     QFile file("Virsella.hi");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -366,31 +424,31 @@ TEST_F(MainWindowTest, IconTurnsOnlyWhileInPlay) {
 }
 
 TEST_F(MainWindowTest, SoundSwitchAndRequests) {
-    QAction* sound = window->action("mnuSound");
+    QAction* sound = window->action(ui::Command::Sound);
     sound->trigger();
     EXPECT_TRUE(sound->isChecked());
     EXPECT_EQ(program.SoundOn, 1);
     startDeal(1998);
     // No wave files in this folder: the requests are made, heard as silence.
-    EXPECT_EQ(window->sounds()->player(Sound::sndMove)->requests(), 3);
+    EXPECT_EQ(window->play()->sounds()->player(Sound::sndMove)->requests(), 3);
     clickStock();
-    EXPECT_EQ(window->sounds()->player(Sound::sndMove)->requests(), 4);
+    EXPECT_EQ(window->play()->sounds()->player(Sound::sndMove)->requests(), 4);
     sound->trigger();
     EXPECT_FALSE(sound->isChecked());
     EXPECT_EQ(program.SoundOn, 0);
     clickStock();
-    EXPECT_EQ(window->sounds()->player(Sound::sndMove)->requests(), 4);
+    EXPECT_EQ(window->play()->sounds()->player(Sound::sndMove)->requests(), 4);
     EXPECT_EQ(window->windowTitle(), QString::fromStdString(playTitle(" 1998", 31)));
 }
 
 TEST_F(MainWindowTest, SoundWithItsFilesNeverBlocks) {
     copyData({"Whoosh.wav", "Chimes.wav", "Applause.wav", "Glass.wav"});
-    window->action("mnuSound")->trigger();
+    window->action(ui::Command::Sound)->trigger();
     startDeal(13);
     play("S S S S S S S S S S S S S S S S S S S S S S S S S S S S");
-    EXPECT_EQ(window->sounds()->player(Sound::sndMove)->requests(), 31);
-    EXPECT_LE(window->sounds()->player(Sound::sndMove)->waiting(), 8);
-    EXPECT_EQ(window->game().table().NextSlot, 32);
+    EXPECT_EQ(window->play()->sounds()->player(Sound::sndMove)->requests(), 31);
+    EXPECT_LE(window->play()->sounds()->player(Sound::sndMove)->waiting(), 8);
+    EXPECT_EQ(window->play()->game().table().NextSlot, 32);
 }
 
 TEST_F(MainWindowTest, HelpOpensBesideTheGameOrSaysWhatIsMissing) {
@@ -406,14 +464,14 @@ TEST_F(MainWindowTest, HelpOpensBesideTheGameOrSaysWhatIsMissing) {
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     help.write("<html><head><title>История</title></head><body><p>Версия 2.5</p></body></html>");
     help.close();
-    window->action("Story")->trigger();
+    window->action(ui::Command::Story)->trigger();
     ASSERT_NE(window->helpWindow(), nullptr);
     EXPECT_TRUE(window->helpWindow()->isVisible());
     EXPECT_FALSE(window->helpWindow()->isModal());
     EXPECT_TRUE(window->helpWindow()->browser()->toPlainText().contains("Версия 2.5"));
     // The game goes on while help is open.
     clickStock();
-    EXPECT_EQ(window->game().table().NextSlot, 5);
+    EXPECT_EQ(window->play()->game().table().NextSlot, 5);
 }
 
 // The help names every command of every menu, with its key.

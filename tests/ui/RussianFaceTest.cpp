@@ -9,10 +9,10 @@
 #include <QTextBrowser>
 #include <QTranslator>
 
-#include "DealDialog.h"
-#include "EntryFont.h"
+#include "dialogs/DealDialog.h"
+#include "dialogs/EntryFont.h"
 #include "GameFixture.h"
-#include "Translations.h"
+#include "app/Translations.h"
 #include "WindowFixture.h"
 
 namespace virsella::test {

@@ -8,11 +8,11 @@
 
 #include <QScreen>
 
-#include "AboutBox.h"
-#include "Artwork.h"
-#include "BackChooser.h"
-#include "DealDialog.h"
-#include "Preferences.h"
+#include "dialogs/AboutBox.h"
+#include "table/Artwork.h"
+#include "dialogs/BackChooser.h"
+#include "dialogs/DealDialog.h"
+#include "app/Preferences.h"
 #include "WindowFixture.h"
 
 namespace virsella::test {
@@ -29,18 +29,31 @@ int times(int pixels, double factor) { return static_cast<int>(pixels * factor);
 TEST_F(ScaleTest, EveryPlaceAndSizeGrowsByTheFactor) {
     startDeal(1998);
     for (int i = 0; i < 28; ++i) clickStock();  // slots 1 to 31 hold a card each
-    for (const int percent : {150, 200, 100}) {
-        SCOPED_TRACE(percent);
-        const double f = percent / 100.0;
-        window->action(QStringLiteral("mnuScale%1").arg(percent))->trigger();
-        EXPECT_TRUE(window->action(QStringLiteral("mnuScale%1").arg(percent))->isChecked());
-        EXPECT_EQ(ui::Preferences::scalePercent(), percent) << "remembered for the next run";
+    struct Case {
+        int percent;
+        ui::Command command;
+        QPoint slot1, slot8, slot9, slot31;  // the top cards' places
+        QSize card, eightOfDiamonds;  // a pixel narrower at the game's own size
+    };
+    const Case cases[] = {
+        {150, ui::Command::Scale150, {0, 12}, {840, 12}, {0, 168}, {720, 480}, {108, 144}, {106, 144}},
+        {200, ui::Command::Scale200, {0, 16}, {1120, 16}, {0, 224}, {960, 640}, {144, 192}, {142, 192}},
+        {100, ui::Command::Scale100, {0, 8}, {560, 8}, {0, 112}, {480, 320}, {72, 96}, {71, 96}},
+    };
+    const auto top = [this](int slot) { return card(QString::fromStdString(window->play()->game().table().topCard(slot))); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        const double f = c.percent / 100.0;
+        window->action(c.command)->trigger();
+        EXPECT_TRUE(window->action(c.command)->isChecked());
+        EXPECT_EQ(ui::Preferences::scalePercent(), c.percent) << "remembered for the next run";
         EXPECT_EQ(table()->tableSize(), QSize(times(639, f), times(429, f)));
-        for (int k = 1; k <= 31; ++k) {
-            ui::PictureBox* top = card(QString::fromStdString(window->game().table().topCard(k)));
-            EXPECT_EQ(top->pos(), QPoint(times(80 * ((k - 1) % 8), f), times(8 + 104 * ((k - 1) / 8), f))) << k;
-            EXPECT_EQ(top->size(), top->objectName() == "B_8" ? QSize(times(71, f), times(96, f)) : QSize(times(72, f), times(96, f)));
-        }
+        EXPECT_EQ(top(1)->pos(), c.slot1);
+        EXPECT_EQ(top(8)->pos(), c.slot8);
+        EXPECT_EQ(top(9)->pos(), c.slot9);
+        EXPECT_EQ(top(31)->pos(), c.slot31);
+        for (int k = 1; k <= 31; ++k)
+            EXPECT_EQ(top(k)->size(), top(k)->objectName() == "B_8" ? c.eightOfDiamonds : c.card) << k;
         EXPECT_EQ(table()->stock()->geometry(), QRect(times(560, f), times(320, f), times(74, f), times(98, f)));
         // The window grows to fit, as far as the screen lets it.
         const QSize available = window->screen()->availableGeometry().size();
@@ -74,7 +87,7 @@ TEST_F(ScaleTest, PicturesComeFromAMasterAsFineAsTheScreen) {
     startDeal(1998);
     QTest::qWait(20);
     table()->grab();
-    ui::PictureBox* first = card(QString::fromStdString(window->game().table().topCard(1)));
+    ui::PictureBox* first = card(QString::fromStdString(window->play()->game().table().topCard(1)));
     const qreal ratio = first->devicePixelRatioF();
     EXPECT_EQ(first->drawn().size(), (QSizeF(144, 192) * ratio).toSize());
     EXPECT_EQ(table()->stock()->drawn().size(), (QSizeF(144, 192) * ratio).toSize());

@@ -1,13 +1,13 @@
 #include <QListWidget>
 #include <random>
 
-#include "DemoPlayer.h"
+#include "play/DemoPlayer.h"
 #include "GameFixture.h"
 #include "GameResults.h"
-#include "BackgroundTask.h"
+#include "play/BackgroundTask.h"
 #include "WindowFixture.h"
 #include "WindowTitle.h"
-#include "WinnableDealsDialog.h"
+#include "dialogs/WinnableDealsDialog.h"
 
 namespace virsella::test {
 namespace {
@@ -15,9 +15,9 @@ namespace {
 class SolverUiTest : public WindowFixture {
 protected:
     void waitForSolver() {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->solverTask()->running(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->play()->task()->running(); }, 10000));
     }
-    const TableState& state() const { return window->game().table(); }
+    const TableState& state() const { return window->play()->game().table(); }
 };
 
 TEST_F(SolverUiTest, HintMarksTheNextStepOfAWinningLine) {
@@ -29,7 +29,7 @@ TEST_F(SolverUiTest, HintMarksTheNextStepOfAWinningLine) {
     EXPECT_EQ(table()->marked(), nullptr) << "a move drops the old hint";
 
     play("S S S S S S S S S S S S S S S S S S S S S S S S S S S");
-    window->action("mnuHint")->trigger();
+    window->action(ui::Command::Hint)->trigger();
     waitForSolver();
     ASSERT_NE(table()->marked(), nullptr);
     EXPECT_EQ(table()->marked()->objectName(), "H_8") << "31 piles: a move must come first";
@@ -39,7 +39,7 @@ TEST_F(SolverUiTest, HintMarksTheNextStepOfAWinningLine) {
 TEST_F(SolverUiTest, HintOnALostDealSaysSo) {
     startDeal(1998);
     answerer.press(QMessageBox::Ok);
-    window->action("mnuHint")->trigger();
+    window->action(ui::Command::Hint)->trigger();
     waitForSolver();
     settle();
     ASSERT_EQ(answerer.boxes().size(), 1u);
@@ -52,29 +52,29 @@ TEST_F(SolverUiTest, HintOnALostDealSaysSo) {
 TEST_F(SolverUiTest, DemoPlaysToTheWin) {
     answerer.press(QMessageBox::No);
     startDeal(31.13);
-    window->demo()->timer()->setInterval(1);
-    window->action("mnuDemo")->trigger();
+    window->play()->demoPlayer()->timer()->setInterval(1);
+    window->action(ui::Command::Demo)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([this] { return program.InPlay != 1; }, 20000));
     settle();
     ASSERT_EQ(answerer.boxes().size(), 1u);
     EXPECT_EQ(answerer.boxes()[0].text, QString::fromUtf8(kWinText.data(), kWinText.size()));
-    EXPECT_FALSE(window->demo()->playing());
+    EXPECT_FALSE(window->play()->demoPlayer()->playing());
 }
 
 TEST_F(SolverUiTest, ClickOrKeyStopsTheDemo) {
     startDeal(13);
-    window->action("mnuDemo")->trigger();
+    window->action(ui::Command::Demo)->trigger();
     EXPECT_TRUE(QTest::qWaitFor([this] { return state().NextSlot >= 6; }, 10000));
     QTest::mouseClick(table(), Qt::LeftButton, {}, QPoint(5, 420));
-    EXPECT_FALSE(window->demo()->playing());
+    EXPECT_FALSE(window->play()->demoPlayer()->playing());
     const TableState stopped = state();
     QTest::qWait(3 * ui::DemoPlayer::kStepMilliseconds);
     EXPECT_EQ(state(), stopped);
 
-    window->action("mnuDemo")->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window->demo()->playing(); }, 10000));
+    window->action(ui::Command::Demo)->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->play()->demoPlayer()->playing(); }, 10000));
     QTest::keyClick(window.get(), Qt::Key_Space);
-    EXPECT_FALSE(window->demo()->playing());
+    EXPECT_FALSE(window->play()->demoPlayer()->playing());
 }
 
 TEST_F(SolverUiTest, UndoBackToTheOpeningCards) {
@@ -118,7 +118,7 @@ TEST_F(SolverUiTest, WinnableDealsStartFromTheList) {
             emit list->itemDoubleClicked(items[0]);
         })
         .press(QMessageBox::Yes);
-    window->action("mnuWinnable")->trigger();
+    window->action(ui::Command::Winnable)->trigger();
     settle();
     ASSERT_EQ(answerer.boxes().size(), 1u);
     EXPECT_EQ(answerer.boxes()[0].text, "Закончить текущюю игру?");
@@ -135,8 +135,8 @@ TEST_F(SolverUiTest, HintsAndUndosAnywhere) {
         for (int step = 0; step < 40 && program.InPlay == 1; ++step) {
             answerer.press(QMessageBox::Ok).press(QMessageBox::No);
             switch (random() % 4) {
-            case 0: window->action("mnuHint")->trigger(); break;
-            case 1: window->action("mnuUndo")->trigger(); break;
+            case 0: window->action(ui::Command::Hint)->trigger(); break;
+            case 1: window->action(ui::Command::Undo)->trigger(); break;
             case 2: clickStock(); break;
             default: clickSlot(2 + static_cast<int>(random() % 5)); break;
             }

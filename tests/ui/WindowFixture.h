@@ -9,15 +9,16 @@
 #include <QTest>
 #include <sstream>
 
-#include "CardTable.h"
+#include "table/CardTable.h"
 #include "QtPrinters.h"
 #include "Cards.h"
 #include "FakeClock.h"
-#include "MainWindow.h"
+#include "play/Play.h"
+#include "window/MainWindow.h"
 #include "ModalAnswerer.h"
-#include "PictureBox.h"
+#include "table/PictureBox.h"
 #include "ProgramState.h"
-#include "Twips.h"
+#include "table/Twips.h"
 
 namespace virsella::test {
 
@@ -73,7 +74,7 @@ protected:
 
     void startDeal(double dealNo) {
         program.DealNo = dealNo;
-        window->game().startDeal();
+        window->play()->startDeal();
     }
 
     QTemporaryDir folder;

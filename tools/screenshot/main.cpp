@@ -12,15 +12,16 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "AboutBox.h"
-#include "BackChooser.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/BackChooser.h"
 #include "Clock.h"
-#include "DealDialog.h"
-#include "HelpWindow.h"
-#include "MainWindow.h"
-#include "PictureBox.h"
+#include "dialogs/DealDialog.h"
+#include "help/HelpWindow.h"
+#include "play/Play.h"
+#include "window/MainWindow.h"
+#include "table/PictureBox.h"
 #include "ProgramState.h"
-#include "Translations.h"
+#include "app/Translations.h"
 
 namespace {
 
@@ -52,12 +53,12 @@ bool saveWithMenu(virsella::ui::MainWindow& window, const QString& menuName, con
 }
 
 // Plays deal 13 a little way: some cards dealt, two piles merged.
-void playSome(virsella::Game& game) {
-    game.program().DealNo = 13;
-    game.startDeal();
-    for (int i = 0; i < 28; ++i) game.Main(1, "");
+void playSome(virsella::ProgramState& program, virsella::ui::Play& play) {
+    program.DealNo = 13;
+    play.startDeal();
+    for (int i = 0; i < 28; ++i) play.click(1, "");
     for (const char* step : {"H8", "S", "H8", "S", "T0", "S", "T0", "S", "T0", "S", "T8", "H7", "TJ", "BK"})
-        game.Main(std::string_view(step) == "S" ? 1 : 2, std::string_view(step) == "S" ? "" : step);
+        play.click(std::string_view(step) == "S" ? 1 : 2, std::string_view(step) == "S" ? "" : step);
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     virsella::SystemClock clock;
     virsella::ui::MainWindow window(program, clock);
     bool ok = save(window, folder, QStringLiteral("opening.png"));
-    playSome(window.game());
+    playSome(program, *window.play());
     ok = save(window, folder, QStringLiteral("in-play.png")) && ok;
     ok = saveWithMenu(window, QStringLiteral("mnuPlay"), folder, QStringLiteral("menu-play.png")) && ok;
 

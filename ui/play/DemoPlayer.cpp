@@ -1,6 +1,6 @@
 #include "DemoPlayer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 
 namespace virsella::ui {
@@ -26,7 +26,8 @@ void DemoPlayer::stop() {
 }
 
 void DemoPlayer::next() {
-    if (at_ >= line_.size()) {
+    // Nothing is played under a box or a dialog: one that opens ends the demo.
+    if (at_ >= line_.size() || QApplication::activeModalWidget() != nullptr) {
         stop();
         return;
     }

@@ -12,6 +12,9 @@
 
 namespace virsella {
 
+// Where a deal stands when it is analysed.
+enum class DealStand { InPlay, Won, Lost };
+
 struct DealAnalysis {
     bool cancelled = false;
     bool winnableFromStart = false;

@@ -7,9 +7,11 @@
 #include <QPushButton>
 
 #include "DealNumber.h"
+#include "SpelledOnPurpose.h"
+#include "Utf8.h"
 #include "EntryFont.h"
 #include "ProgramState.h"
-#include "Twips.h"
+#include "table/Twips.h"
 
 namespace virsella::ui {
 
@@ -18,12 +20,10 @@ const QString kInitialText = QString::fromUtf8(kDealDialogInitialText.data(), kD
 }  // namespace
 
 DealDialog::DealDialog(ProgramState& program, QWidget* owner, double scale)
-    : GameDialog(owner, QStringLiteral("frmChange"), QStringLiteral("Выбор рсклада"), 3255, 2025, scale),
+    : GameDialog(owner, QStringLiteral("frmChange"), fromUtf8(kDealDialogCaption), 3255, 2025, scale),
       program_(program) {
 
-    label_ = new QLabel(QStringLiteral("Выберите номер расклада") + QString(18, QLatin1Char(' ')) +
-                            QStringLiteral("от 1 до 3600"),
-                        this);
+    label_ = new QLabel(fromUtf8(kDealDialogPrompt), this);
     label_->setObjectName(QStringLiteral("Label2"));
     label_->setWordWrap(true);
     label_->setGeometry(place(480, 240, 2175, 375));

@@ -2,7 +2,7 @@
 
 #include <QScreen>
 
-#include "Twips.h"
+#include "table/Twips.h"
 
 namespace virsella::ui {
 

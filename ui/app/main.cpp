@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "Clock.h"
-#include "MainWindow.h"
+#include "window/MainWindow.h"
 #include "Preferences.h"
 #include "ProgramState.h"
 #include "Translations.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "DealAnalysis.h"
+#include "solver/DealAnalysis.h"
 #include "GameDialog.h"
 
 class QLabel;
@@ -16,8 +16,7 @@ namespace virsella::ui {
 class AnalysisDialog : public GameDialog {
     Q_OBJECT
 public:
-    // Where the deal stands as it is analysed.
-    enum class Stand { InPlay, Won, Lost };
+    using Stand = DealStand;
 
     AnalysisDialog(const DealAnalysis& analysis, Stand stand, std::size_t steps, const QString& deal, QWidget* owner,
                    double scale = 1.0);

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a winning line step by step at a pace the player can follow. Any click
-// or key stops it (and does nothing else).
+// or key stops it (and does nothing else), and so does a box or dialog that
+// opens.
 
 #include <QObject>
 #include <QTimer>

@@ -4,14 +4,16 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "Artwork.h"
+#include "table/Artwork.h"
 #include "ProgramState.h"
-#include "Twips.h"
+#include "SpelledOnPurpose.h"
+#include "Utf8.h"
+#include "table/Twips.h"
 
 namespace virsella::ui {
 
 AboutBox::AboutBox(ProgramState& program, QWidget* owner, double scale)
-    : GameDialog(owner, QStringLiteral("frmAbout"), QStringLiteral("О прграмме"), 4635, 3045, scale), program_(program) {
+    : GameDialog(owner, QStringLiteral("frmAbout"), fromUtf8(kAboutCaption), 4635, 3045, scale), program_(program) {
     setWindowIcon(Artwork::aboutIcon());
 
     picture_ = new QLabel(this);

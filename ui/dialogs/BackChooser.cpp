@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "FileAccess.h"
-#include "PictureBox.h"
+#include "table/PictureBox.h"
 #include "ProgramState.h"
-#include "Twips.h"
+#include "table/Twips.h"
 
 namespace virsella::ui {
 

@@ -1,0 +1,196 @@
+#include "Play.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "BackgroundTask.h"
+#include "CardNames.h"
+#include "Cards.h"
+#include "DemoPlayer.h"
+#include "ProgramState.h"
+#include "TableShell.h"
+#include "Utf8.h"
+#include "dialogs/MessageBoxes.h"
+#include "solver/Solver.h"
+#include "sound/SoundBoard.h"
+#include "table/CardTable.h"
+#include "table/PictureBox.h"
+
+namespace virsella::ui {
+
+Play::Play(ProgramState& program, Clock& clock, CardTable& table, QWidget& owner)
+    : QObject(&owner),
+      program_(program),
+      table_(table),
+      owner_(owner),
+      sounds_(new SoundBoard(this)),
+      shell_(std::make_unique<TableShell>(table, *sounds_, [this](const QString& title) { emit titleChanged(title); })),
+      game_(program, *shell_, clock),
+      results_(game_, statistics_, journal_, *this),
+      task_(new BackgroundTask(this)),
+      demo_(new DemoPlayer([this](const std::string& step) { this->step(step == "S" ? 1 : 2, step == "S" ? "" : step); },
+                           this)) {
+    // The players are bound to their files now; the audio system behind them
+    // starts when sound is first switched on.
+    program_.SoundOn = 0;
+    // An update killed mid-way leaves its temporary file; clear it away.
+    statistics_.removeStaleTemporaries();
+    connect(&table_, &CardTable::cardClicked, this, [this](const QString& code) { click(2, code.toStdString()); });
+    connect(&table_, &CardTable::stockClicked, this, [this] { click(1, ""); });
+}
+
+Play::~Play() = default;
+
+bool Play::inPlay() const { return program_.InPlay == 1; }
+bool Play::hasDealt() const { return program_.HasDealt == 1; }
+
+void Play::begin() {
+    demo_->stop();
+    task_->cancel();
+    table_.clearMarks();
+}
+
+void Play::click(std::int16_t GO, const std::string& code) {
+    begin();
+    step(GO, code);
+}
+
+void Play::step(std::int16_t GO, const std::string& code) {
+    // What was worked out for the old position means nothing for the new one.
+    task_->cancel();
+    table_.clearMarks();
+    run(game_.Main(GO, code));
+}
+
+void Play::run(Game::Outcome outcome) {
+    if (outcome == Game::Outcome::Ignored || outcome == Game::Outcome::Refused) {
+        results_.settle(outcome);
+        return;
+    }
+    // The window shows the new position before any box is asked over it.
+    updateTargets();
+    emit changed();
+    const unsigned deal = game_.dealSerial();
+    results_.settle(outcome);
+    if (game_.dealSerial() != deal) {
+        // The player asked for the next deal.
+        updateTargets();
+        emit changed();
+    }
+}
+
+void Play::NewG() {
+    begin();
+    results_.abandon();
+    run(game_.NewG());
+}
+
+void Play::startDeal() {
+    begin();
+    results_.abandon();
+    run(game_.startDeal());
+}
+
+void Play::undo() {
+    begin();
+    if (!game_.undo()) return;
+    updateTargets();
+    emit changed();
+}
+
+void Play::returnToStep(std::size_t step) {
+    begin();
+    if (!game_.returnToStep(step)) return;
+    updateTargets();
+    emit changed();
+}
+
+void Play::hint() { askSolver(false); }
+void Play::demo() { askSolver(true); }
+
+void Play::askSolver(bool forDemo) {
+    begin();
+    if (!inPlay()) return;
+    task_->start<Solution>(
+        [table = game_.table(), deck = program_.Deck](const std::atomic<bool>* cancel) {
+            return Solver::solvePosition(table, deck, cancel);
+        },
+        [this, forDemo](const Solution& solution) { solved(solution, forDemo); });
+}
+
+void Play::solved(const Solution& solution, bool forDemo) {
+    if (!nothingElseOpen()) return;
+    if (!solution.winnable) {
+        information("Этот расклад уже не сойдётся.");
+        return;
+    }
+    if (forDemo) {
+        demo_->play(solution.line);
+        return;
+    }
+    const std::string& first = solution.line.front();
+    if (first == "S")
+        table_.markStock();
+    else
+        table_.markCard(QString::fromStdString(first));
+}
+
+void Play::analyse() {
+    begin();
+    if (!hasDealt()) return;
+    const TableState& now = game_.table();
+    const DealStand stand = inPlay() ? DealStand::InPlay
+                            : now.PileSize[1] + now.PileSize[2] == kCardCount ? DealStand::Won
+                                                                              : DealStand::Lost;
+    task_->start<DealAnalysis>(
+        [deck = program_.Deck, before = game_.tablesBefore(), steps = game_.steps(), now,
+         ended = stand != DealStand::InPlay](const std::atomic<bool>* cancel) {
+            return DealAnalyser::analyse(deck, before, steps, now, ended, cancel);
+        },
+        [this, stand](const DealAnalysis& analysis) {
+            if (nothingElseOpen()) emit analysed(analysis, stand);
+        });
+}
+
+void Play::Hi_Click() { results_.Hi_Click(); }
+
+void Play::setSoundOn(bool on) {
+    if (on && !soundsOpened_) {
+        sounds_->open();
+        soundsOpened_ = true;
+    }
+    program_.SoundOn = on ? 1 : 0;
+}
+
+void Play::leave() {
+    begin();
+    results_.abandon();
+}
+
+bool Play::nothingElseOpen() {
+    return QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr;
+}
+
+void Play::updateTargets() {
+    QList<CardTable::Target> targets;
+    const TableState& table = game_.table();
+    for (int k = 1; k < table.NextSlot && k <= kSlotCount; ++k) {
+        const std::string code = table.topCard(k);
+        if (code.empty()) continue;
+        targets.append(CardTable::Target{QString::fromStdString(code), k, fromUtf8(cardName(code)),
+                                         QStringLiteral("место %1, карт в стопке: %2")
+                                             .arg(k)
+                                             .arg(table.PileSize[static_cast<std::size_t>(k)])});
+    }
+    if (!table_.stock()->isHidden())
+        targets.append(CardTable::Target{QString(), CardTable::kStockSlot, fromUtf8(stockName(kCardCount + 1 - table.DeckPos)),
+                                         QString()});
+    const bool newDeal = game_.dealSerial() != markedDeal_;
+    markedDeal_ = game_.dealSerial();
+    table_.setTargets(targets, newDeal);
+}
+
+void Play::information(const std::string& text) { MessageBoxes::information(&owner_, fromUtf8(text)); }
+bool Play::question(const std::string& text) { return MessageBoxes::question(&owner_, fromUtf8(text)); }
+
+}  // namespace virsella::ui

@@ -1,0 +1,116 @@
+#pragma once
+// The deal in play and all around it, between the window and the engine: the
+// game, its results and journal, the solver's background task and the demo.
+// Every command of the window begins here (begin()), and every step reaches
+// the engine here; the engine's call returns before anything is told, recorded
+// or asked. The window hears what changed through signals.
+
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Game.h"
+#include "GameResults.h"
+#include "Journal.h"
+#include "Messages.h"
+#include "StatisticsFile.h"
+#include "solver/DealAnalysis.h"
+
+class QWidget;
+
+namespace virsella {
+class Clock;
+struct Solution;
+struct ProgramState;
+}  // namespace virsella
+
+namespace virsella::ui {
+
+class BackgroundTask;
+class CardTable;
+class DemoPlayer;
+class SoundBoard;
+class TableShell;
+
+class Play : public QObject, private Messages {
+    Q_OBJECT
+public:
+    // The boxes it shows belong to `owner`; the deal is played on `table`.
+    Play(ProgramState& program, Clock& clock, CardTable& table, QWidget& owner);
+    ~Play() override;
+
+    const Game& game() const { return game_; }
+    SoundBoard* sounds() const { return sounds_; }
+    DemoPlayer* demoPlayer() const { return demo_; }
+    BackgroundTask* task() const { return task_; }
+
+    bool inPlay() const;
+    bool canUndo() const { return game_.canUndo(); }
+    // A deal has been laid out in this run: it can be analysed, also once ended.
+    bool hasDealt() const;
+
+    // Where every command begins: the demo stops, and whatever was being
+    // worked out or shown for the position in front of the player is dropped.
+    void begin();
+
+    // A click on the table: mode 1 the stock, mode 2 a card with its code.
+    void click(std::int16_t GO, const std::string& code);
+    // A new deal with the number from the clock / with DealNo as it stands; a
+    // deal in play is left, and journaled as abandoned.
+    void NewG();
+    void startDeal();
+    void undo();
+    // The solver, off the window's thread: the next step marked, or the winning
+    // line played step by step. Its answer is dropped when the position has
+    // changed or another box or menu is open by then.
+    void hint();
+    void demo();
+    // Where the deal was lost, if it could be won; told through analysed().
+    void analyse();
+    // Back to just before step `step` of the deal, which goes on from there.
+    void returnToStep(std::size_t step);
+    void Hi_Click();
+    void setSoundOn(bool on);
+    Journal::Reading readJournal() const { return journal_.read(); }
+    // The window closes: a deal in play is journaled as abandoned.
+    void leave();
+
+signals:
+    // The table, the deal, or what can be undone has changed.
+    void changed();
+    void titleChanged(const QString& title);
+    void analysed(const DealAnalysis& analysis, DealStand stand);
+
+private:
+    // A step of the engine, from a click or the demo: its outcome told, the
+    // deal ended and perhaps the next one started, once Main has returned.
+    void step(std::int16_t GO, const std::string& code);
+    void run(Game::Outcome outcome);
+    void askSolver(bool forDemo);
+    void solved(const Solution& solution, bool forDemo);
+    // Nothing else is open that an answer could land inside.
+    static bool nothingElseOpen();
+    void updateTargets();
+
+    // Messages
+    void information(const std::string& text) override;
+    bool question(const std::string& text) override;
+
+    ProgramState& program_;
+    CardTable& table_;
+    QWidget& owner_;
+    SoundBoard* sounds_ = nullptr;
+    std::unique_ptr<TableShell> shell_;
+    Game game_;
+    StatisticsFile statistics_;
+    Journal journal_;
+    GameResults results_;
+    BackgroundTask* task_ = nullptr;
+    DemoPlayer* demo_ = nullptr;
+    bool soundsOpened_ = false;
+    unsigned markedDeal_ = 0;  // the deal the table's targets were last set for
+};
+
+}  // namespace virsella::ui

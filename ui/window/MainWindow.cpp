@@ -1,0 +1,246 @@
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "ProgramState.h"
+#include "SpelledOnPurpose.h"
+#include "Utf8.h"
+#include "WindowTitle.h"
+#include "app/Preferences.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/AnalysisDialog.h"
+#include "dialogs/BackChooser.h"
+#include "dialogs/DealDialog.h"
+#include "dialogs/JournalDialog.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/WinnableDealsDialog.h"
+#include "help/HelpWindow.h"
+#include "play/Play.h"
+#include "table/Artwork.h"
+#include "table/CardTable.h"
+#include "table/PictureBox.h"
+
+namespace virsella::ui {
+
+MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
+    : QMainWindow(parent), program_(program) {
+    setObjectName(QStringLiteral("frmMain"));
+
+    table_ = new CardTable;
+    // Enlarged beyond the screen, the table scrolls rather than being cut off.
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(table_);
+    setCentralWidget(scrollArea_);
+    connect(table_, &CardTable::markMoved, this, [this](QWidget* picture) { scrollArea_->ensureWidgetVisible(picture, 8, 8); });
+
+    // Form_Load: the sound players are bound (Play), the icon and the card back start afresh.
+    play_ = new Play(program_, clock, *table_, *this);
+    program_.IconFrame = 0;
+    program_.BackChoice = 0;
+    connect(play_, &Play::titleChanged, this, &QWidget::setWindowTitle);
+    connect(play_, &Play::changed, this, [this] {
+        updateCommands();
+        if (play_->inPlay() && !iconTimer_.isActive()) iconTimer_.start();
+    });
+    connect(play_, &Play::analysed, this, &MainWindow::showAnalysis);
+
+    buildMenus();
+    setWindowTitle(fromUtf8(kCaptionAtLoad));
+    setWindowIcon(Artwork::windowIcon());
+    setScalePercent(100);
+
+    iconTimer_.setInterval(500);
+    iconTimer_.setObjectName(QStringLiteral("Timer1"));
+    connect(&iconTimer_, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
+    // The keyboard plays the table from the start.
+    table_->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus() {
+    using Kind = MenuRow::Kind;
+    QMenu* menu = nullptr;
+    QMenu* submenu = nullptr;
+    scales_ = new QActionGroup(this);
+    for (const MenuRow& row : menuRows()) {
+        const QString name = QString::fromLatin1(row.name);
+        const QString caption = QString::fromUtf8(row.caption);
+        QMenu* parent = row.level == 2 ? submenu : menu;
+        QAction* action = nullptr;
+        switch (row.kind) {
+        case Kind::Menu:
+            menu = menuBar()->addMenu(caption);
+            menu->setObjectName(name);
+            action = menu->menuAction();
+            break;
+        case Kind::Submenu:
+            submenu = parent->addMenu(caption);
+            submenu->setObjectName(name);
+            action = submenu->menuAction();
+            break;
+        case Kind::Separator:
+            action = parent->addSeparator();
+            break;
+        case Kind::Plain:
+        case Kind::Toggle:
+        case Kind::Choice:
+            action = parent->addAction(caption);
+            action->setShortcut(row.shortcut());
+            action->setCheckable(row.kind != Kind::Plain);
+            if (row.kind == Kind::Choice) scales_->addAction(action);
+            connect(action, &QAction::triggered, this, [this, command = row.command] { run(command); });
+            actions_[static_cast<std::size_t>(row.command)] = action;
+            break;
+        }
+        action->setObjectName(name);
+    }
+    updateCommands();
+}
+
+void MainWindow::run(Command command) {
+    play_->begin();
+    switch (command) {
+    case Command::New: New_Click(); break;
+    case Command::ChangeR: ChangeR_Click(); break;
+    case Command::Hi: play_->Hi_Click(); break;
+    case Command::ChDesk: ChDesk_Click(); break;
+    case Command::Sound: mnuSound_Click(); break;
+    case Command::Exit: Exit_Click(); break;
+    case Command::Undo: play_->undo(); break;
+    case Command::Hint: play_->hint(); break;
+    case Command::Demo: play_->demo(); break;
+    case Command::Winnable: Winnable_Click(); break;
+    case Command::Analysis: play_->analyse(); break;
+    case Command::Journal: Journal_Click(); break;
+    case Command::Scale100:
+    case Command::Scale150:
+    case Command::Scale200: Scale_Click(rowOf(command).choice); break;
+    case Command::Help: openHelp(QStringLiteral("Game.html")); break;
+    case Command::Story: openHelp(QStringLiteral("Histr.html")); break;
+    case Command::About: mnuAbout_Click(); break;
+    }
+}
+
+bool MainWindow::confirmAbandon() {
+    return program_.InPlay != 1 || MessageBoxes::question(this, fromUtf8(kConfirmAbandonText));
+}
+
+void MainWindow::setScalePercent(int percent) {
+    const double scale = percent / 100.0;
+    table_->setScale(scale);
+    for (const MenuRow& row : menuRows())
+        if (row.kind == MenuRow::Kind::Choice && row.choice == percent) action(row.command)->setChecked(true);
+    // The window fits the table, as far as the screen allows.
+    QSize size = table_->tableSize() + QSize(0, menuBar()->sizeHint().height());
+    if (percent != 100) {
+        if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
+    }
+    resize(size);
+}
+
+void MainWindow::Scale_Click(int percent) {
+    setScalePercent(percent);
+    Preferences::setScalePercent(percent);
+}
+
+void MainWindow::updateCommands() {
+    action(Command::Undo)->setEnabled(play_->canUndo());
+    action(Command::Hint)->setEnabled(play_->inPlay());
+    action(Command::Demo)->setEnabled(play_->inPlay());
+    // A deal can be analysed while it is played and after it ended, until the next.
+    action(Command::Analysis)->setEnabled(play_->hasDealt());
+}
+
+void MainWindow::New_Click() {
+    if (!confirmAbandon()) return;
+    play_->NewG();
+}
+
+void MainWindow::ChangeR_Click() {
+    if (!confirmAbandon()) return;
+    {
+        DealDialog dialog(program_, this, table_->scale());
+        dialog.exec();
+    }
+    play_->startDeal();
+}
+
+void MainWindow::ChDesk_Click() {
+    BackChooser chooser(program_, [this](const QPixmap& pixmap) { table_->setStockPixmap(pixmap); }, this,
+                        table_->scale());
+    chooser.exec();
+}
+
+// The switch reads its check mark, which the menu has just turned over.
+void MainWindow::mnuSound_Click() { play_->setSoundOn(action(Command::Sound)->isChecked()); }
+
+void MainWindow::Exit_Click() {
+    if (!confirmAbandon()) return;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing ends the program at once: the help window goes too, and with the
+    // last window closed the application ends.
+    if (help_) help_->close();
+    // A deal left in play goes into the journal as abandoned.
+    play_->leave();
+    event->accept();
+}
+
+void MainWindow::openHelp(const QString& fileName) {
+    if (!help_) help_ = new HelpWindow(this);
+    if (const auto problem = help_->showDocument(fileName)) {
+        MessageBoxes::information(this, *problem);
+        return;
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void MainWindow::mnuAbout_Click() {
+    AboutBox about(program_, this, table_->scale());
+    about.exec();
+}
+
+void MainWindow::Winnable_Click() {
+    WinnableDealsDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen() < 0) return;
+    if (!confirmAbandon()) return;
+    program_.DealNo = dialog.chosen();
+    play_->startDeal();
+}
+
+void MainWindow::showAnalysis(const DealAnalysis& analysis, DealStand stand) {
+    const QString deal = fromUtf8(program_.DealNoText).trimmed();
+    AnalysisDialog dialog(analysis, stand, play_->game().steps().size(), deal, this, table_->scale());
+    dialog.exec();
+    if (dialog.returnChosen()) play_->returnToStep(analysis.losingStep);
+}
+
+void MainWindow::Journal_Click() {
+    JournalDialog dialog(play_->readJournal(), this, table_->scale());
+    dialog.exec();
+}
+
+void MainWindow::Timer1_Timer() {
+    if (program_.InPlay != 1) {
+        // Nothing turns until the next deal, which starts the timer again.
+        iconTimer_.stop();
+        return;
+    }
+    setWindowIcon(Artwork::iconFrame(program_.IconFrame));
+    ++program_.IconFrame;
+    if (program_.IconFrame == 4) program_.IconFrame = 0;
+}
+
+}  // namespace virsella::ui

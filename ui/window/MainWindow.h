@@ -1,0 +1,78 @@
+#pragma once
+// frmMain: the game's main window. It holds the menus, the table in its scroll
+// area and the turning icon, and it opens the dialogs; the deal itself is
+// Play's. Every command starts with Play::begin().
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+
+#include "MenuTable.h"
+#include "help/HelpWindow.h"
+#include "solver/DealAnalysis.h"
+
+class QAction;
+class QActionGroup;
+class QScrollArea;
+
+namespace virsella {
+class Clock;
+struct ProgramState;
+}  // namespace virsella
+
+namespace virsella::ui {
+
+class CardTable;
+class Play;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(ProgramState& program, Clock& clock, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    CardTable* table() const { return table_; }
+    Play* play() const { return play_; }
+    QAction* action(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
+    // 100 (the game's own size), 150 or 200: the table, the window and the
+    // dialogs grow by that much.
+    void setScalePercent(int percent);
+    QTimer* iconTimer() { return &iconTimer_; }
+    HelpWindow* helpWindow() const { return help_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    // Where a command of the menus or their keys arrives.
+    void run(Command command);
+    bool confirmAbandon();
+    void openHelp(const QString& fileName);
+    // Commands that cannot act are greyed out, and back as soon as they can.
+    void updateCommands();
+    void showAnalysis(const DealAnalysis& analysis, DealStand stand);
+
+    void New_Click();
+    void ChangeR_Click();
+    void ChDesk_Click();
+    void mnuSound_Click();
+    void Exit_Click();
+    void mnuAbout_Click();
+    void Winnable_Click();
+    void Scale_Click(int percent);
+    void Journal_Click();
+    void Timer1_Timer();
+
+    ProgramState& program_;
+    CardTable* table_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
+    Play* play_ = nullptr;
+    QPointer<HelpWindow> help_;
+    QTimer iconTimer_;
+    std::array<QAction*, kCommandCount> actions_{};
+    QActionGroup* scales_ = nullptr;
+};
+
+}  // namespace virsella::ui

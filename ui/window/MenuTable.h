@@ -1,0 +1,45 @@
+#pragma once
+// The menu bar as data: every command the window offers, and the rows that
+// place it in its menu with its caption, access letter and key.
+
+#include <QKeyCombination>
+#include <QKeySequence>
+#include <span>
+
+namespace virsella::ui {
+
+// Every command of the menus; the window finds its action by this value.
+enum class Command {
+    New, ChangeR, Hi, ChDesk, Sound, Exit,       // Игра
+    Undo, Hint, Demo, Winnable, Analysis, Journal,  // Ход
+    Scale100, Scale150, Scale200,               // Вид → Масштаб
+    Help, Story, About,                         // ?
+};
+inline constexpr int kCommandCount = static_cast<int>(Command::About) + 1;
+
+struct MenuRow {
+    enum class Kind {
+        Menu,       // a menu on the bar (level 0)
+        Submenu,    // a submenu; the level 2 rows below it are its items
+        Separator,
+        Plain,      // a command
+        Toggle,     // a command with a check mark that each choice turns over
+        Choice,     // one of a group of which one is checked
+    };
+    int level;            // 0 the bar, 1 a menu, 2 the submenu above
+    Kind kind;
+    const char* name;     // the object name
+    const char* caption;  // "&" before the access letter; "" for a separator
+    QKeyCombination key = {};
+    Command command = Command::New;  // Plain, Toggle and Choice
+    int choice = 0;                  // Choice: its value (the scale in percent)
+
+    // The key, or none (a row without one holds Qt::Key_unknown).
+    QKeySequence shortcut() const { return key == QKeyCombination() ? QKeySequence() : QKeySequence(key); }
+};
+
+std::span<const MenuRow> menuRows();
+// The row that offers a command.
+const MenuRow& rowOf(Command command);
+
+}  // namespace virsella::ui
