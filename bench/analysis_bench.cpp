@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "Clock.h"
-#include "solver/DealAnalysis.h"
 #include "DealGenerator.h"
 #include "Game.h"
 #include "ProgramState.h"
 #include "Shell.h"
+#include "solver/DealAnalysis.h"
 #include "solver/Solver.h"
 
 int main(int argc, char** argv) {

@@ -3,11 +3,11 @@
 #include <QApplication>
 
 #include "Clock.h"
-#include "window/MainWindow.h"
-#include "app/Preferences.h"
 #include "ProgramState.h"
 #include "StartupProbe.h"
+#include "app/Preferences.h"
 #include "app/Translations.h"
+#include "window/MainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -6,13 +6,13 @@
 #include <QDateTime>
 
 #include "CountText.h"
+#include "Game.h"
 #include "Messages.h"
 #include "MoveRule.h"
-#include "Game.h"
 #include "ProgramState.h"
 #include "Shell.h"
-#include "solver/Solver.h"
 #include "StatisticsFile.h"
+#include "solver/Solver.h"
 
 namespace virsella {
 

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "solver/DealAnalysis.h"
 #include "GameFixture.h"
 #include "MoveRule.h"
+#include "solver/DealAnalysis.h"
 #include "solver/Solver.h"
 
 namespace virsella::test {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "FakeClock.h"
-#include "QtPrinters.h"
 #include "Game.h"
 #include "GameResults.h"
 #include "Journal.h"
 #include "ProgramState.h"
+#include "QtPrinters.h"
 #include "RecordingShell.h"
 #include "StatisticsFile.h"
 

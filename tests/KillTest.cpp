@@ -19,8 +19,8 @@
 #include <random>
 #include <set>
 
-#include "QtPrinters.h"
 #include "Journal.h"
+#include "QtPrinters.h"
 #include "StatisticsFile.h"
 
 namespace virsella::test {

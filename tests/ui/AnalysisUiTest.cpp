@@ -2,14 +2,14 @@
 
 #include <QLabel>
 
-#include "dialogs/AnalysisDialog.h"
-#include "play/BackgroundTask.h"
-#include "play/DemoPlayer.h"
 #include "GameFixture.h"
 #include "GameResults.h"
+#include "WindowFixture.h"
+#include "dialogs/AnalysisDialog.h"
 #include "dialogs/JournalDialog.h"
 #include "dialogs/ResultsChart.h"
-#include "WindowFixture.h"
+#include "play/BackgroundTask.h"
+#include "play/DemoPlayer.h"
 
 namespace virsella::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "WindowFixture.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/BackChooser.h"
-#include "WindowFixture.h"
 
 namespace virsella::test {
 namespace {

@@ -7,11 +7,11 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 
+#include "FileAccess.h"
+#include "WindowFixture.h"
 #include "dialogs/BackChooser.h"
 #include "sound/SoundBoard.h"
 #include "sound/SoundPlayer.h"
-#include "FileAccess.h"
-#include "WindowFixture.h"
 
 namespace virsella::test {
 namespace {

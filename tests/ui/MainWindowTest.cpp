@@ -11,12 +11,12 @@
 #include "GameFixture.h"
 #include "GameResults.h"
 #include "MoveRule.h"
-#include "sound/SoundBoard.h"
-#include "sound/SoundPlayer.h"
 #include "WindowFixture.h"
 #include "WindowTitle.h"
 #include "app/Preferences.h"
 #include "play/DemoPlayer.h"
+#include "sound/SoundBoard.h"
+#include "sound/SoundPlayer.h"
 
 namespace virsella::test {
 namespace {

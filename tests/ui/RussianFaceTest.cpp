@@ -9,11 +9,11 @@
 #include <QTextBrowser>
 #include <QTranslator>
 
+#include "GameFixture.h"
+#include "WindowFixture.h"
+#include "app/Translations.h"
 #include "dialogs/DealDialog.h"
 #include "dialogs/EntryFont.h"
-#include "GameFixture.h"
-#include "app/Translations.h"
-#include "WindowFixture.h"
 
 namespace virsella::test {
 namespace {

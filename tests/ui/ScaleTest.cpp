@@ -8,12 +8,12 @@
 
 #include <QScreen>
 
+#include "WindowFixture.h"
+#include "app/Preferences.h"
 #include "dialogs/AboutBox.h"
-#include "table/Artwork.h"
 #include "dialogs/BackChooser.h"
 #include "dialogs/DealDialog.h"
-#include "app/Preferences.h"
-#include "WindowFixture.h"
+#include "table/Artwork.h"
 
 namespace virsella::test {
 namespace {

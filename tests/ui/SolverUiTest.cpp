@@ -1,13 +1,13 @@
 #include <QListWidget>
 #include <random>
 
-#include "play/DemoPlayer.h"
 #include "GameFixture.h"
 #include "GameResults.h"
-#include "play/BackgroundTask.h"
 #include "WindowFixture.h"
 #include "WindowTitle.h"
 #include "dialogs/WinnableDealsDialog.h"
+#include "play/BackgroundTask.h"
+#include "play/DemoPlayer.h"
 
 namespace virsella::test {
 namespace {

@@ -9,16 +9,16 @@
 #include <QTest>
 #include <sstream>
 
-#include "table/CardTable.h"
-#include "QtPrinters.h"
 #include "Cards.h"
 #include "FakeClock.h"
-#include "play/Play.h"
-#include "window/MainWindow.h"
 #include "ModalAnswerer.h"
-#include "table/PictureBox.h"
 #include "ProgramState.h"
+#include "QtPrinters.h"
+#include "play/Play.h"
+#include "table/CardTable.h"
+#include "table/PictureBox.h"
 #include "table/Twips.h"
+#include "window/MainWindow.h"
 
 namespace virsella::test {
 

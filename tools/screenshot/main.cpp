@@ -12,16 +12,16 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "Clock.h"
+#include "ProgramState.h"
+#include "app/Translations.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/BackChooser.h"
-#include "Clock.h"
 #include "dialogs/DealDialog.h"
 #include "help/HelpWindow.h"
 #include "play/Play.h"
-#include "window/MainWindow.h"
 #include "table/PictureBox.h"
-#include "ProgramState.h"
-#include "app/Translations.h"
+#include "window/MainWindow.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QApplication>
 
 #include "Clock.h"
-#include "window/MainWindow.h"
 #include "Preferences.h"
 #include "ProgramState.h"
 #include "Translations.h"
+#include "window/MainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "table/Artwork.h"
 #include "ProgramState.h"
 #include "SpelledOnPurpose.h"
 #include "Utf8.h"
+#include "table/Artwork.h"
 #include "table/Twips.h"
 
 namespace virsella::ui {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "solver/DealAnalysis.h"
 #include "GameDialog.h"
+#include "solver/DealAnalysis.h"
 
 class QLabel;
 class QPushButton;

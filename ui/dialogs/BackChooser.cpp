@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "FileAccess.h"
-#include "table/PictureBox.h"
 #include "ProgramState.h"
+#include "table/PictureBox.h"
 #include "table/Twips.h"
 
 namespace virsella::ui {

@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 #include "DealNumber.h"
-#include "SpelledOnPurpose.h"
-#include "Utf8.h"
 #include "EntryFont.h"
 #include "ProgramState.h"
+#include "SpelledOnPurpose.h"
+#include "Utf8.h"
 #include "table/Twips.h"
 
 namespace virsella::ui {
