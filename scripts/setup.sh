@@ -16,6 +16,7 @@ packages=(
     fonts-dejavu-core fonts-comic-neue qt6-translations-l10n
     desktop-file-utils appstream
     dpkg-dev debhelper lintian
+    xvfb dbus-daemon at-spi2-core python3-pyatspi xdotool openbox
 )
 # The fuzz build needs clang and its libFuzzer runtime.
 [[ " $* " == *" -DVIRSELLA_FUZZ=ON "* ]] && packages+=(clang libclang-rt-14-dev)

@@ -1,6 +1,6 @@
 // What a screen reader finds on the table, through Qt's accessibility
 // interface: every top card and the stock as a named, focusable button, nothing
-// covered or still in the stock, and the focus reported as the mark moves.
+// covered or still in the stock, and the focus reported as keys move the mark.
 
 #include <QAccessible>
 
@@ -108,8 +108,7 @@ TEST_F(AccessibilityTest, FocusFollowsTheMarkAndIsReported) {
     ASSERT_NE(tree->focusChild(), nullptr);
     EXPECT_EQ(tree->focusChild()->object(), table()->stock());
     EXPECT_TRUE(tree->focusChild()->state().focused);
-    ASSERT_FALSE(focused.empty());
-    EXPECT_EQ(focused.back(), table()->stock()) << "the new deal's mark was reported";
+    EXPECT_TRUE(focused.empty()) << "a new deal is told in words, not by moving the focus";
 
     for (const Qt::Key k : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Home}) {
         focused.clear();

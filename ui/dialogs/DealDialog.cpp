@@ -37,6 +37,8 @@ DealDialog::DealDialog(ProgramState& program, QWidget* owner, double scale)
 
     rskl_ = new QLineEdit(kInitialText, this);
     rskl_->setObjectName(QStringLiteral("RSKL"));
+    // What a screen reader says for the field; the label beside it is not tied to it.
+    rskl_->setAccessibleName(QStringLiteral("Номер расклада"));
     QFont entryFont = EntryFont::font();
     entryFont.setPointSizeF(entryFont.pointSizeF() * scale);
     rskl_->setFont(entryFont);

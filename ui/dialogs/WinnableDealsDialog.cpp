@@ -36,13 +36,21 @@ WinnableDealsDialog::WinnableDealsDialog(QWidget* owner) : QDialog(owner) {
     for (const int deal : deals) list_->addItem(QString::number(deal));
     layout->addWidget(list_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрыть"));
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setText(QStringLiteral("Закрыть"));
+    // Enter starts the number the list has selected; Escape closes.
+    close->setAutoDefault(false);
+    close->setDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    const auto choose = [this](QListWidgetItem* item) {
         chosen_ = item->text().toInt();
         accept();
-    });
+    };
+    connect(list_, &QListWidget::itemActivated, this, choose);
+    connect(list_, &QListWidget::itemDoubleClicked, this, choose);
+    if (list_->count() > 0) list_->setCurrentRow(0);
+    list_->setFocus();
     resize(280, 360);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Lists every winnable deal number from 0 to 3600; a double click picks one.
+// Lists every winnable deal number from 0 to 3600, the first selected; a
+// double click or Enter picks one.
 
 #include <QDialog>
 

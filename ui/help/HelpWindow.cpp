@@ -15,12 +15,11 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner) {
     setModal(false);
     resize(640, 560);
     browser_ = new HelpBrowser(this);
-    browser_->setOpenExternalLinks(false);
+    browser_->setAccessibleName(QStringLiteral("Текст справки"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
-    connect(browser_, &QTextBrowser::sourceChanged, this,
-            [this] { setWindowTitle(browser_->documentTitle().isEmpty() ? QStringLiteral("Справка") : browser_->documentTitle()); });
+    setFocusProxy(browser_);
 }
 
 std::optional<QString> HelpWindow::showDocument(const QString& fileName) {
@@ -28,10 +27,13 @@ std::optional<QString> HelpWindow::showDocument(const QString& fileName) {
     if (file.status == FileAccess::Read::Status::Missing)
         return QStringLiteral("Не найден файл справки \"%1\".").arg(fileName);
     if (!file.ok()) return QStringLiteral("Файл справки \"%1\" не открыт: %2.").arg(fileName, file.reason);
-    browser_->setSource(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
+    if (const auto failure = browser_->showDocument(fileName))
+        return QStringLiteral("Файл справки \"%1\" не открыт: %2.").arg(fileName, *failure);
+    setWindowTitle(browser_->documentTitle().isEmpty() ? QStringLiteral("Справка") : browser_->documentTitle());
+    browser_->setFocus();
     return std::nullopt;
 }
 
-QTextBrowser* HelpWindow::browser() const { return browser_; }
+QTextEdit* HelpWindow::browser() const { return browser_; }
 
 }  // namespace virsella::ui

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <optional>
 
-class QTextBrowser;
+class QTextEdit;
 
 namespace virsella::ui {
 
@@ -19,7 +19,7 @@ public:
     // Shows the document, or says why it cannot: missing, not a regular file,
     // or larger than a help document can be.
     std::optional<QString> showDocument(const QString& fileName);
-    QTextBrowser* browser() const;
+    QTextEdit* browser() const;
 
 private:
     HelpBrowser* browser_ = nullptr;

@@ -23,6 +23,7 @@ void DemoPlayer::stop() {
     if (!timer_.isActive()) return;
     timer_.stop();
     QCoreApplication::instance()->removeEventFilter(this);
+    emit ended();
 }
 
 void DemoPlayer::next() {

@@ -24,6 +24,10 @@ public:
     bool playing() const { return timer_.isActive(); }
     QTimer* timer() { return &timer_; }
 
+signals:
+    // The demo stopped: played out, or stopped by a key, a click or a command.
+    void ended();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

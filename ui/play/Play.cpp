@@ -7,6 +7,7 @@
 #include "CardNames.h"
 #include "Cards.h"
 #include "DemoPlayer.h"
+#include "MoveRule.h"
 #include "ProgramState.h"
 #include "TableShell.h"
 #include "Utf8.h"
@@ -30,6 +31,7 @@ Play::Play(ProgramState& program, Clock& clock, CardTable& table, QWidget& owner
       task_(new BackgroundTask(this)),
       demo_(new DemoPlayer([this](const std::string& step) { this->step(step == "S" ? 1 : 2, step == "S" ? "" : step); },
                            this)) {
+    connect(demo_, &DemoPlayer::ended, this, [this] { emit happened({Happening::Kind::DemoEnded}); });
     // The players are bound to their files now; the audio system behind them
     // starts when sound is first switched on.
     program_.SoundOn = 0;
@@ -59,10 +61,22 @@ void Play::step(std::int16_t GO, const std::string& code) {
     // What was worked out for the old position means nothing for the new one.
     task_->cancel();
     table_.clearMarks();
-    run(game_.Main(GO, code));
+    const Game::Outcome outcome = game_.Main(GO, code);
+    const TableState& table = game_.table();
+    Happening change;
+    if (GO == 1) {
+        change.kind = Happening::Kind::Dealt;
+        change.slot = table.NextSlot - 1;
+        change.card = table.topCard(change.slot);
+    } else {
+        change.kind = Happening::Kind::Laid;
+        change.card = code;
+        change.slot = MoveRule::clickedSlot(table, code);
+    }
+    run(outcome, change);
 }
 
-void Play::run(Game::Outcome outcome) {
+void Play::run(Game::Outcome outcome, const Happening& change) {
     if (outcome == Game::Outcome::Ignored || outcome == Game::Outcome::Refused) {
         results_.settle(outcome);
         return;
@@ -70,32 +84,46 @@ void Play::run(Game::Outcome outcome) {
     // The window shows the new position before any box is asked over it.
     updateTargets();
     emit changed();
+    if (outcome == Game::Outcome::Changed) {
+        emit happened(change);
+        return;
+    }
     const unsigned deal = game_.dealSerial();
     results_.settle(outcome);
     if (game_.dealSerial() != deal) {
         // The player asked for the next deal.
         updateTargets();
         emit changed();
+        emit happened({Happening::Kind::NewDeal});
+    } else {
+        emit happened({Happening::Kind::Ended, {}, 0, outcome == Game::Outcome::Won});
     }
 }
 
 void Play::NewG() {
     begin();
     results_.abandon();
-    run(game_.NewG());
+    run(game_.NewG(), {Happening::Kind::NewDeal});
 }
 
 void Play::startDeal() {
     begin();
     results_.abandon();
-    run(game_.startDeal());
+    run(game_.startDeal(), {Happening::Kind::NewDeal});
 }
 
 void Play::undo() {
     begin();
-    if (!game_.undo()) return;
+    if (!game_.canUndo()) return;
+    const std::string undone = game_.steps().back();
+    game_.undo();
     updateTargets();
     emit changed();
+    // A stock click took back puts its card back on top of the stock.
+    const TableState& table = game_.table();
+    Happening back{Happening::Kind::TookBack, undone, MoveRule::clickedSlot(table, undone)};
+    if (undone == "S") back = {Happening::Kind::TookBack, codeOfSymbol(program_.Deck[static_cast<std::size_t>(table.DeckPos - 1)]), 0};
+    emit happened(back);
 }
 
 void Play::returnToStep(std::size_t step) {
@@ -103,6 +131,7 @@ void Play::returnToStep(std::size_t step) {
     if (!game_.returnToStep(step)) return;
     updateTargets();
     emit changed();
+    emit happened({Happening::Kind::Returned, {}, static_cast<int>(step)});
 }
 
 void Play::hint() { askSolver(false); }
@@ -125,6 +154,7 @@ void Play::solved(const Solution& solution, bool forDemo) {
         return;
     }
     if (forDemo) {
+        emit happened({Happening::Kind::DemoStarted});
         demo_->play(solution.line);
         return;
     }
@@ -133,6 +163,7 @@ void Play::solved(const Solution& solution, bool forDemo) {
         table_.markStock();
     else
         table_.markCard(QString::fromStdString(first));
+    emit happened({Happening::Kind::Hint, first, first == "S" ? 0 : MoveRule::clickedSlot(game_.table(), first)});
 }
 
 void Play::analyse() {
@@ -148,8 +179,11 @@ void Play::analyse() {
             return DealAnalyser::analyse(deck, before, steps, now, ended, cancel);
         },
         [this, stand](const DealAnalysis& analysis) {
-            if (nothingElseOpen()) emit analysed(analysis, stand);
+            if (!nothingElseOpen()) return;
+            emit happened({Happening::Kind::AnalysisEnded});
+            emit analysed(analysis, stand);
         });
+    emit happened({Happening::Kind::AnalysisStarted});
 }
 
 void Play::Hi_Click() { results_.Hi_Click(); }

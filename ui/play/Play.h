@@ -13,6 +13,7 @@
 
 #include "Game.h"
 #include "GameResults.h"
+#include "Happening.h"
 #include "Journal.h"
 #include "Messages.h"
 #include "StatisticsFile.h"
@@ -82,12 +83,17 @@ signals:
     void changed();
     void titleChanged(const QString& title);
     void analysed(const DealAnalysis& analysis, DealStand stand);
+    // What happened, for a screen reader to say: one for each step and each
+    // start and end of a deal, a demo or an analysis.
+    void happened(const Happening& happening);
 
 private:
     // A step of the engine, from a click or the demo: its outcome told, the
     // deal ended and perhaps the next one started, once Main has returned.
     void step(std::int16_t GO, const std::string& code);
-    void run(Game::Outcome outcome);
+    // Tells the window what changed and follows the outcome; `change` is what
+    // a screen reader hears when the step simply changed the table.
+    void run(Game::Outcome outcome, const Happening& change);
     void askSolver(bool forDemo);
     void solved(const Solution& solution, bool forDemo);
     // Nothing else is open that an answer could land inside.

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "Artwork.h"
 #include "Cards.h"
@@ -156,15 +157,8 @@ PictureBox* CardTable::pictureOf(const Target& target) const {
 void CardTable::setTargets(const QList<Target>& targets, bool newDeal) {
     const Target old = mark_ >= 0 ? targets_.at(mark_) : Target{};
     const bool hadMark = mark_ >= 0;
+    const QString oldStockName = targetOf(back_) != nullptr ? targetOf(back_)->name : QString();
     targets_ = targets;
-    for (PictureBox* picture : cards_) {
-        picture->setAccessibleName(QString());
-        picture->setAccessibleDescription(QString());
-    }
-    for (const Target& target : targets_) {
-        pictureOf(target)->setAccessibleName(target.name);
-        pictureOf(target)->setAccessibleDescription(target.description);
-    }
     int mark = -1;
     if (!targets_.isEmpty()) {
         const int stock = stockIndex();
@@ -178,15 +172,23 @@ void CardTable::setTargets(const QList<Target>& targets, bool newDeal) {
         }
         mark = std::max(mark, 0);
     }
-    const bool moved = mark < 0 || !hadMark || targets_.at(mark).code != old.code;
     mark_ = mark;
     showMark();
-    if (mark_ >= 0) {
-        // The stock's name tells how many cards are left; a reader should hear it change.
-        QAccessibleEvent named(pictureOf(targets_.at(mark_)), QAccessible::NameChanged);
+    // Names and places are read afresh whenever a picture gets the focus; of
+    // them only the stock's name changes in place (its count), and only that
+    // is told. A mark that the game moved is heard through the words the
+    // game says for the step, not as a focus of its own.
+    const Target* stock = targetOf(back_);
+    if (stock != nullptr && stock->name != oldStockName) {
+        QAccessibleEvent named(back_, QAccessible::NameChanged);
         report_(&named);
     }
-    if (moved) reportFocus();
+}
+
+const CardTable::Target* CardTable::targetOf(const PictureBox* picture) const {
+    for (const Target& target : targets_)
+        if (pictureOf(target) == picture) return &target;
+    return nullptr;
 }
 
 PictureBox* CardTable::keyboardMarked() const { return mark_ >= 0 ? pictureOf(targets_.at(mark_)) : nullptr; }
@@ -257,7 +259,7 @@ void CardTable::setMark(int index) {
     const bool moved = index != mark_;
     mark_ = index;
     showMark();
-    if (moved) reportFocus();
+    if (moved) speakMark();
 }
 
 void CardTable::showMark() {
@@ -267,17 +269,34 @@ void CardTable::showMark() {
     if (keyboardUsed_ && markedPicture != nullptr) emit markMoved(markedPicture);
 }
 
+void CardTable::speakMark() {
+    PictureBox* marked = keyboardMarked();
+    if (!hasFocus() || marked == nullptr) return;
+    if (marked != focusReported_ || !speak_) {
+        reportFocus();
+        return;
+    }
+    const Target* target = targetOf(marked);
+    speak_(target->description.isEmpty() ? target->name : target->name + QStringLiteral(", ") + target->description);
+}
+
 void CardTable::reportFocus() {
-    if (!hasFocus()) return;
-    QAccessibleEvent focus(keyboardMarked() != nullptr ? static_cast<QObject*>(keyboardMarked()) : this,
-                           QAccessible::Focus);
+    PictureBox* marked = keyboardMarked();
+    if (!hasFocus() || marked == nullptr) return;
+    QAccessibleEvent focus(marked, QAccessible::Focus);
     report_(&focus);
+    focusReported_ = marked;
 }
 
 void CardTable::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    // Qt reports the table itself; a screen reader should speak the marked card.
-    if (keyboardMarked() != nullptr) reportFocus();
+    // Back from a box, a menu or another window: Qt tells a screen reader that
+    // the table has the focus, and just after that the marked picture is
+    // told, so the reader speaks the card rather than the table.
+    QTimer::singleShot(0, this, [this] {
+        reportFocus();
+        emit focusSettled();
+    });
 }
 
 void CardTable::paintEvent(QPaintEvent*) {

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -68,16 +69,26 @@ public:
     bool keyboardUsed() const { return keyboardUsed_; }
     // The pictures offered to assistive technology: those of the targets.
     QList<PictureBox*> offered() const;
+    // The target a picture stands for now, or nullptr: what it is called and
+    // where it lies.
+    const Target* targetOf(const PictureBox* picture) const;
     // Where the table's accessibility events go: to Qt, which passes them to
     // assistive technology when one listens. A test may look at them instead.
     using AccessibilityReport = std::function<void(QAccessibleEvent*)>;
     void setAccessibilityReport(AccessibilityReport report) { report_ = std::move(report); }
+    // Says words to a screen reader: how the table speaks its mark when the
+    // reader already holds that picture as its focus and would ignore it.
+    using Speak = std::function<void(const QString&)>;
+    void setSpeak(Speak speak) { speak_ = std::move(speak); }
 
 signals:
     void cardClicked(const QString& code);
     void stockClicked();
     // The keyboard mark moved onto this picture.
     void markMoved(PictureBox* picture);
+    // The table has the keyboard again (after a box, a menu, another window)
+    // and assistive technology has been told what is marked.
+    void focusSettled();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,6 +106,9 @@ private:
     int stepVertically(int rows) const;
     void setMark(int index);
     void showMark();
+    // A key moved the mark: a screen reader hears the picture under it.
+    void speakMark();
+    // The mark as the accessible focus, told whatever a reader held before.
     void reportFocus();
 
     QHash<QString, PictureBox*> cards_;
@@ -105,6 +119,8 @@ private:
     int mark_ = -1;
     bool keyboardUsed_ = false;
     AccessibilityReport report_;
+    Speak speak_;
+    QPointer<QObject> focusReported_;  // what a screen reader was last told has the focus
 };
 
 }  // namespace virsella::ui

@@ -9,6 +9,15 @@ PictureAccessible::PictureAccessible(PictureBox* picture) : QAccessibleWidget(pi
 
 PictureBox* PictureAccessible::picture() const { return static_cast<PictureBox*>(widget()); }
 
+QString PictureAccessible::text(QAccessible::Text t) const {
+    auto* table = qobject_cast<CardTable*>(picture()->parentWidget());
+    if (table == nullptr || (t != QAccessible::Name && t != QAccessible::Description)) return QAccessibleWidget::text(t);
+    // On the table a picture is what it stands for now; a covered card is nothing.
+    const CardTable::Target* target = table->targetOf(picture());
+    if (target == nullptr) return QString();
+    return t == QAccessible::Name ? target->name : target->description;
+}
+
 QAccessible::State PictureAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     auto* table = qobject_cast<CardTable*>(picture()->parentWidget());
@@ -23,10 +32,6 @@ QStringList PictureAccessible::actionNames() const { return {pressAction()}; }
 
 void PictureAccessible::doAction(const QString& actionName) {
     if (actionName == pressAction()) picture()->click();
-}
-
-QStringList PictureAccessible::keyBindingsForAction(const QString& actionName) const {
-    return actionName == pressAction() ? QStringList{QStringLiteral("Return"), QStringLiteral("Space")} : QStringList();
 }
 
 }  // namespace virsella::ui

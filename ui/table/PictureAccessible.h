@@ -13,10 +13,10 @@ class PictureAccessible : public QAccessibleWidget {
 public:
     explicit PictureAccessible(PictureBox* picture);
 
+    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
     PictureBox* picture() const;

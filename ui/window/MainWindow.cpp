@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 
 #include "ProgramState.h"
 #include "SpelledOnPurpose.h"
@@ -21,6 +22,8 @@
 #include "dialogs/WinnableDealsDialog.h"
 #include "help/HelpWindow.h"
 #include "play/Play.h"
+#include "speech/Announcer.h"
+#include "speech/Narrator.h"
 #include "table/Artwork.h"
 #include "table/CardTable.h"
 #include "table/PictureBox.h"
@@ -50,6 +53,17 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
         if (play_->inPlay() && !iconTimer_.isActive()) iconTimer_.start();
     });
     connect(play_, &Play::analysed, this, &MainWindow::showAnalysis);
+
+    // What a screen reader hears of the deal, and of the mark when it has to be said in words.
+    announcer_ = new Announcer(*this);
+    connect(play_, &Play::happened, this, [this](const Happening& happening) {
+        announcer_->say(Narrator::tell(happening, play_->game()));
+    });
+    table_->setSpeak([this](const QString& words) { announcer_->say(words); });
+    connect(table_, &CardTable::focusSettled, announcer_, &Announcer::flush);
+    // The desktop's key to the menu bar.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 
     buildMenus();
     setWindowTitle(fromUtf8(kCaptionAtLoad));
@@ -117,6 +131,7 @@ void MainWindow::run(Command command) {
     case Command::Undo: play_->undo(); break;
     case Command::Hint: play_->hint(); break;
     case Command::Demo: play_->demo(); break;
+    case Command::Position: announcer_->say(Narrator::position(play_->game())); break;
     case Command::Winnable: Winnable_Click(); break;
     case Command::Analysis: play_->analyse(); break;
     case Command::Journal: Journal_Click(); break;

@@ -23,6 +23,7 @@ struct ProgramState;
 
 namespace virsella::ui {
 
+class Announcer;
 class CardTable;
 class Play;
 
@@ -33,6 +34,7 @@ public:
     ~MainWindow() override;
 
     CardTable* table() const { return table_; }
+    Announcer* announcer() const { return announcer_; }
     Play* play() const { return play_; }
     QAction* action(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
     // 100 (the game's own size), 150 or 200: the table, the window and the
@@ -69,6 +71,7 @@ private:
     CardTable* table_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     Play* play_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QPointer<HelpWindow> help_;
     QTimer iconTimer_;
     std::array<QAction*, kCommandCount> actions_{};

@@ -24,6 +24,7 @@ constexpr MenuRow kRows[] = {
     {1, Kind::Plain, "mnuUndo", "&Отменить ход", Qt::CTRL | Qt::Key_Z, Command::Undo},
     {1, Kind::Plain, "mnuHint", "&Подсказка", Qt::CTRL | Qt::Key_H, Command::Hint},
     {1, Kind::Plain, "mnuDemo", "Показать &решение", {}, Command::Demo},
+    {1, Kind::Plain, "mnuPosition", "&Что на столе", Qt::Key_F6, Command::Position},
     {1, Kind::Separator, "bar6", ""},
     {1, Kind::Plain, "mnuWinnable", "&Сходящиеся расклады...", {}, Command::Winnable},
     {1, Kind::Separator, "bar7", ""},

@@ -11,7 +11,7 @@ namespace virsella::ui {
 // Every command of the menus; the window finds its action by this value.
 enum class Command {
     New, ChangeR, Hi, ChDesk, Sound, Exit,       // Игра
-    Undo, Hint, Demo, Winnable, Analysis, Journal,  // Ход
+    Undo, Hint, Demo, Position, Winnable, Analysis, Journal,  // Ход
     Scale100, Scale150, Scale200,               // Вид → Масштаб
     Help, Story, About,                         // ?
 };

@@ -1,0 +1,59 @@
+#pragma once
+// Words for a screen reader, spoken at once and once, whatever has the focus.
+// Qt 6.4 has no announcement event of its own, and its name-change events
+// reach a screen reader without the name; what Orca does speak reliably is a
+// notification that is shown. So each message is a notification, inside a
+// status line (where Orca leaves out the role's name), both of no size, shown
+// anew for every message. A later Qt's announcement event can take its place
+// here alone.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class QAccessibleEvent;
+class QWidget;
+
+namespace virsella::ui {
+
+class Announcer : public QObject {
+    Q_OBJECT
+public:
+    // The status line and its notifications become children of `window`.
+    explicit Announcer(QWidget& window);
+
+    // Says the words now, or, while a box or another window has the player,
+    // keeps them until the game's window is back and its focus told (flush()):
+    // a reader would cut them short when the focus comes back. Of words kept
+    // long (a demo played on while the player was away) the latest few are said.
+    void say(const QString& text);
+    void flush();
+    static constexpr qsizetype kHeld = 3;
+    // The message said last, or "".
+    const QString& lastText() const { return last_; }
+    QWidget* statusLine() const { return line_; }
+
+    // Where the accessibility events go: Qt's bridge in the game; a test may
+    // look at them instead.
+    using Report = std::function<void(QAccessibleEvent*)>;
+    void setReport(Report report) { report_ = std::move(report); }
+
+private:
+    // A few notifications in turn, so a reader that asks for a message's words
+    // a moment late still finds that message's, not the next one's.
+    static constexpr std::size_t kNotes = 4;
+
+    void tell(const QString& text);
+
+    QWidget& window_;
+    QWidget* line_ = nullptr;
+    QStringList held_;
+    std::array<QWidget*, kNotes> notes_{};
+    std::size_t next_ = 0;
+    QString last_;
+    Report report_;
+};
+
+}  // namespace virsella::ui
