@@ -80,6 +80,8 @@ protected:
             if (event->type() == QAccessible::ObjectShow)
                 said.push_back(QAccessible::queryAccessibleInterface(event->object())->text(QAccessible::Name));
         });
+        // Words are said once the table has the keyboard and its mark is told.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->announcer()->holding(); }, 5000));
     }
     // The words said since the last call.
     QStringList take() { return std::exchange(said, {}); }

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QWidget>
 #include <utility>
 
@@ -43,7 +42,7 @@ QAccessibleInterface* announcerInterfaces(const QString&, QObject* object) {
 
 }  // namespace
 
-Announcer::Announcer(QWidget& window) : QObject(&window), window_(window), report_(QAccessible::updateAccessibility) {
+Announcer::Announcer(QWidget& window) : QObject(&window), report_(QAccessible::updateAccessibility) {
     static const bool installed = [] {
         QAccessible::installFactory(announcerInterfaces);
         return true;
@@ -62,7 +61,7 @@ Announcer::Announcer(QWidget& window) : QObject(&window), window_(window), repor
 void Announcer::say(const QString& text) {
     if (text.isEmpty()) return;
     last_ = text;
-    if (QApplication::activeModalWidget() != nullptr || !window_.isActiveWindow()) {
+    if (holding_) {
         held_ << text;
         if (held_.size() > kHeld) held_.removeFirst();
         return;
@@ -70,7 +69,10 @@ void Announcer::say(const QString& text) {
     tell(text);
 }
 
+void Announcer::hold() { holding_ = true; }
+
 void Announcer::flush() {
+    holding_ = false;
     const QStringList held = std::exchange(held_, {});
     for (const QString& text : held) tell(text);
 }

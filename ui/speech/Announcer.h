@@ -24,12 +24,14 @@ public:
     // The status line and its notifications become children of `window`.
     explicit Announcer(QWidget& window);
 
-    // Says the words now, or, while a box or another window has the player,
-    // keeps them until the game's window is back and its focus told (flush()):
+    // Says the words now, or keeps them while the table has lost the keyboard
+    // (to a box, a menu, another window) until it is back and its mark told:
     // a reader would cut them short when the focus comes back. Of words kept
     // long (a demo played on while the player was away) the latest few are said.
     void say(const QString& text);
+    void hold();
     void flush();
+    bool holding() const { return holding_; }
     static constexpr qsizetype kHeld = 3;
     // The message said last, or "".
     const QString& lastText() const { return last_; }
@@ -47,8 +49,8 @@ private:
 
     void tell(const QString& text);
 
-    QWidget& window_;
     QWidget* line_ = nullptr;
+    bool holding_ = true;  // until the table first has the keyboard
     QStringList held_;
     std::array<QWidget*, kNotes> notes_{};
     std::size_t next_ = 0;

@@ -299,6 +299,11 @@ void CardTable::focusInEvent(QFocusEvent* event) {
     });
 }
 
+void CardTable::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    emit focusLost();
+}
+
 void CardTable::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Each line a pixel thick at 100 %, thicker with the scale, starting at its place.

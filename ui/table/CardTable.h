@@ -86,14 +86,16 @@ signals:
     void stockClicked();
     // The keyboard mark moved onto this picture.
     void markMoved(PictureBox* picture);
-    // The table has the keyboard again (after a box, a menu, another window)
-    // and assistive technology has been told what is marked.
+    // The table lost the keyboard (to a box, a menu, another window), and has
+    // it again with assistive technology told what is marked.
+    void focusLost();
     void focusSettled();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     PictureBox* pictureOf(const Target& target) const;

@@ -60,6 +60,7 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
         announcer_->say(Narrator::tell(happening, play_->game()));
     });
     table_->setSpeak([this](const QString& words) { announcer_->say(words); });
+    connect(table_, &CardTable::focusLost, announcer_, &Announcer::hold);
     connect(table_, &CardTable::focusSettled, announcer_, &Announcer::flush);
     // The desktop's key to the menu bar.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
