@@ -19,7 +19,7 @@ for needed in libqt6widgets6 libqt6multimedia6 fonts-comic-neue qt6-translations
     [[ $depends == *$needed* ]] || fail "$needed is missing from Depends"
 done
 [[ $depends != *-dev* ]] || fail "a -dev package in Depends"
-for file in ./usr/games/virsella ./usr/games/virsella-cli ./usr/lib/games/virsella/virsella \
+for file in ./usr/games/virsella ./usr/games/virsella-cli ./usr/lib/games/virsella/virsella ./usr/lib/games/virsella/virsella-audio.so \
     ./usr/share/games/virsella/Game.html ./usr/share/man/man6/virsella.6.gz ./usr/share/man/man6/virsella-cli.6.gz \
     ./usr/share/doc/virsella/copyright ./usr/share/doc/virsella/changelog.gz \
     ./usr/share/applications/org.virsella.Virsella.desktop; do

@@ -61,7 +61,7 @@ grep -q 'Back3.jpg' "$work/launcher.err" || fail "the card back that could not b
 chmod u+w "$folder"
 
 # Files where the policy for games puts them, and nothing on the PATH but the commands.
-for file in usr/games/virsella usr/games/virsella-cli usr/lib/games/virsella/virsella \
+for file in usr/games/virsella usr/games/virsella-cli usr/lib/games/virsella/virsella usr/lib/games/virsella/virsella-audio.so \
     usr/share/games/virsella/Game.html usr/share/man/man6/virsella.6 usr/share/man/man6/virsella-cli.6; do
     [[ -f $root/$file ]] || fail "$file is not installed"
 done

@@ -5,8 +5,9 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 
-class QSoundEffect;
+#include "Voice.h"
 
 namespace virsella::ui {
 
@@ -23,7 +24,7 @@ public:
 
     const QString& fileName() const { return fileName_; }
     // Whether open() found a file it could play.
-    bool bound() const { return effect_ != nullptr; }
+    bool bound() const { return voice_ != nullptr; }
     int requests() const { return requests_; }
     int waiting() const { return waiting_; }
 
@@ -31,7 +32,7 @@ private:
     void playNext();
 
     QString fileName_;
-    QSoundEffect* effect_ = nullptr;
+    std::unique_ptr<Voice> voice_;
     int requests_ = 0;
     int waiting_ = 0;
 };
