@@ -67,7 +67,17 @@ void GameResults::Hi_Click() {
 }
 
 void GameResults::abandon() {
-    if (game_.program().InPlay == 1) record(JournalEntry::Result::Abandoned);
+    // A deal left before its first click was never played.
+    if (game_.program().InPlay == 1 && !game_.steps().empty()) record(JournalEntry::Result::Abandoned);
+}
+
+void GameResults::noteHelp(unsigned help) { restoreHelps(helps() | help); }
+
+unsigned GameResults::helps() const { return helpsDeal_ == game_.dealSerial() ? helps_ : 0; }
+
+void GameResults::restoreHelps(unsigned helps) {
+    helps_ = helps;
+    helpsDeal_ = game_.dealSerial();
 }
 
 void GameResults::record(JournalEntry::Result result) {
@@ -77,6 +87,7 @@ void GameResults::record(JournalEntry::Result result) {
     entry.deal = title.substr(std::min(title.find_first_not_of(' '), title.size()));
     entry.result = result;
     for (const std::string& step : game_.steps()) ++(step == "S" ? entry.stockClicks : entry.moves);
+    entry.helps = helps();
     // A few milliseconds at most, once a deal.
     entry.winnable = Solver::solveDeck(game_.program().Deck).winnable;
     const auto failure = journal_.append(entry);

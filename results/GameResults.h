@@ -31,8 +31,15 @@ public:
     void lose();
     void Hi_Click();
     // The deal in play is left for another deal or for the end of the game: it
-    // goes into the journal as abandoned. Nothing when no deal is in play.
+    // goes into the journal as abandoned. Nothing when no deal is in play, or
+    // when the player has not yet clicked the stock or moved.
     void abandon();
+    // The player took help in the deal in play (JournalEntry::Help bits); its
+    // journal line says so. Forgotten when the next deal starts.
+    void noteHelp(unsigned help);
+    unsigned helps() const;
+    // A deal put back as it was after a crash brings its help with it.
+    void restoreHelps(unsigned helps);
 
     // The statistics box's text for a count text; a count that is not plain
     // printable text, or too long for a box, is shown readable.
@@ -48,6 +55,8 @@ private:
     Journal& journal_;
     Messages& messages_;
     bool journalFailureTold_ = false;  // a journal that cannot be written is told once a run
+    unsigned helps_ = 0;
+    unsigned helpsDeal_ = 0;  // the deal (Game::dealSerial) the helps are of
 };
 
 }  // namespace virsella

@@ -10,7 +10,39 @@ namespace virsella {
 namespace {
 
 constexpr std::array<std::string_view, 3> kResults = {"выигрыш", "проигрыш", "брошена"};
-constexpr std::size_t kFields = 6;
+// The helps in Help's bit order.
+constexpr std::array<std::string_view, 4> kHelps = {"отмена", "подсказка", "решение", "возврат"};
+constexpr std::string_view kNoHelp = "нет";
+constexpr std::size_t kOldFields = 6;
+constexpr std::size_t kFields = 7;
+
+std::string helpText(unsigned helps) {
+    std::string text;
+    for (std::size_t bit = 0; bit < kHelps.size(); ++bit) {
+        if ((helps & (1u << bit)) == 0) continue;
+        if (!text.empty()) text += ',';
+        text += kHelps[bit];
+    }
+    return text.empty() ? std::string(kNoHelp) : text;
+}
+
+// "нет", or helps in their order, each once, joined by commas.
+std::optional<unsigned> parseHelps(std::string_view text) {
+    if (text == kNoHelp) return 0u;
+    unsigned helps = 0;
+    std::size_t next = 0;  // helps come in their order
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view word = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        std::size_t bit = next;
+        while (bit < kHelps.size() && kHelps[bit] != word) ++bit;
+        if (bit == kHelps.size()) return std::nullopt;
+        helps |= 1u << bit;
+        next = bit + 1;
+        if (comma == std::string_view::npos) return helps;
+        start = comma + 1;
+    }
+}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -59,6 +91,8 @@ std::string Journal::formatLine(const JournalEntry& entry) {
     line += kResults[static_cast<std::size_t>(entry.result)];
     line += '\t' + std::to_string(entry.moves) + '\t' + std::to_string(entry.stockClicks) + '\t';
     line += entry.winnable ? "да" : "нет";
+    line += '\t';
+    line += helpText(entry.helps.value_or(0));
     line += '\n';
     return line;
 }
@@ -73,7 +107,8 @@ std::optional<JournalEntry> Journal::parseLine(std::string_view line) {
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
-    if (count != kFields || !isTimestamp(fields[0]) || !isDealText(fields[1])) return std::nullopt;
+    if ((count != kFields && count != kOldFields) || !isTimestamp(fields[0]) || !isDealText(fields[1]))
+        return std::nullopt;
     JournalEntry entry;
     entry.when = std::string(fields[0]);
     entry.deal = std::string(fields[1]);
@@ -88,6 +123,10 @@ std::optional<JournalEntry> Journal::parseLine(std::string_view line) {
     entry.stockClicks = *stockClicks;
     if (fields[5] != "да" && fields[5] != "нет") return std::nullopt;
     entry.winnable = fields[5] == "да";
+    if (count == kFields) {
+        entry.helps = parseHelps(fields[6]);
+        if (!entry.helps) return std::nullopt;
+    }
     return entry;
 }
 

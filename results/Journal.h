@@ -4,9 +4,11 @@
 // Plain UTF-8, fields separated by tabs:
 //   2026-12-13 14:05:31	1998	проигрыш	12	30	да
 // local date and time, the deal number as the title shows it, the result
-// ("выигрыш", "проигрыш" or "брошена"), the moves, the stock clicks, and
-// whether the deal could be won from its start ("да" or "нет"). The game only
-// ever appends; a line it cannot read is skipped and counted.
+// ("выигрыш", "проигрыш" or "брошена"), the moves, the stock clicks, whether
+// the deal could be won from its start ("да" or "нет"), and the help the
+// player took ("нет", or among "отмена", "подсказка", "решение", "возврат",
+// joined by commas). Lines of earlier versions end before the help and still
+// read. The game only ever appends; a line it cannot read is skipped and counted.
 
 #include <QString>
 #include <optional>
@@ -18,6 +20,8 @@ namespace virsella {
 
 struct JournalEntry {
     enum class Result { Won, Lost, Abandoned };
+    // The help a deal took, as bits.
+    enum Help : unsigned { Undo = 1, Hint = 2, Demo = 4, Return = 8 };
 
     std::string when;  // "YYYY-MM-DD HH:MM:SS", local time
     std::string deal;  // " 1998" without its blank: "1998", "31.13"
@@ -25,6 +29,7 @@ struct JournalEntry {
     int moves = 0;
     int stockClicks = 0;
     bool winnable = false;
+    std::optional<unsigned> helps;  // Help bits; unknown on lines of earlier versions
 
     bool operator==(const JournalEntry&) const = default;
 };

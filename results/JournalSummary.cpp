@@ -16,6 +16,7 @@ JournalSummary JournalSummary::of(const std::vector<JournalEntry>& entries) {
             ++summary.won;
             losses = 0;
             summary.longestWins = std::max(summary.longestWins, ++wins);
+            if (entry.helps == 0u) ++summary.cleanWins;
             break;
         case Result::Lost:
             ++summary.lost;
@@ -28,6 +29,8 @@ JournalSummary JournalSummary::of(const std::vector<JournalEntry>& entries) {
             break;
         }
     }
+    summary.currentRun = std::max(wins, losses);
+    summary.currentRunOf = losses > 0 ? Result::Lost : Result::Won;
     const std::size_t first = entries.size() > static_cast<std::size_t>(kRecent) ? entries.size() - kRecent : 0;
     for (std::size_t i = first; i < entries.size(); ++i) summary.recent.push_back(entries[i].result);
     return summary;

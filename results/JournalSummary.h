@@ -18,6 +18,10 @@ struct JournalSummary {
     // breaks nor extends a run.
     int longestWins = 0;
     int longestLosses = 0;
+    // The run the journal ends in: so many won (or lost) deals in a row, 0 before any.
+    int currentRun = 0;
+    JournalEntry::Result currentRunOf = JournalEntry::Result::Won;
+    int cleanWins = 0;   // won with no help at all (lines that say which help was taken)
     int missedWins = 0;  // lost, though they could be won from their start
     std::vector<JournalEntry::Result> recent;  // the last 100 results, oldest first
 

@@ -19,21 +19,34 @@ QByteArray contents(const QString& path) {
 
 TEST(Journal, LinesRoundTripAndNothingElseParses) {
     const JournalEntry entries[] = {
-        {"2026-12-13 14:05:31", "1998", Result::Lost, 12, 30, false},
-        {"2026-01-01 00:00:00", "31.13", Result::Won, 40, 34, true},
-        {"2026-02-28 23:59:59", "0", Result::Abandoned, 0, 0, true},
+        {"2026-12-13 14:05:31", "1998", Result::Lost, 12, 30, false, 0u},
+        {"2026-01-01 00:00:00", "31.13", Result::Won, 40, 34, true, JournalEntry::Undo | JournalEntry::Demo},
+        {"2026-02-28 23:59:59", "0", Result::Abandoned, 0, 0, true,
+         JournalEntry::Undo | JournalEntry::Hint | JournalEntry::Demo | JournalEntry::Return},
     };
     for (const JournalEntry& entry : entries) {
         const std::string line = Journal::formatLine(entry);
         ASSERT_EQ(line.back(), '\n');
         EXPECT_EQ(Journal::parseLine(std::string_view(line).substr(0, line.size() - 1)), entry) << line;
     }
-    EXPECT_EQ(Journal::formatLine(entries[0]), "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\n");
+    EXPECT_EQ(Journal::formatLine(entries[0]), "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\n");
+    EXPECT_EQ(Journal::formatLine(entries[1]), "2026-01-01 00:00:00\t31.13\tвыигрыш\t40\t34\tда\tотмена,решение\n");
+    // A line of an earlier version, without the help, reads with the help unknown.
+    const auto old = Journal::parseLine("2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет");
+    ASSERT_TRUE(old);
+    EXPECT_FALSE(old->helps.has_value());
+    EXPECT_EQ(old->moves, 12);
     const char* bad[] = {
         "",
         "garbage",
         "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30",
         "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\textra",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\t",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tрешение,отмена",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tотмена,отмена",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tотмена,",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет,отмена",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\tнет",
         "2026-13-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет",
         "2026-12-13 24:05:31\t1998\tпроигрыш\t12\t30\tнет",
         "2026-12-13T14:05:31\t1998\tпроигрыш\t12\t30\tнет",
@@ -50,7 +63,7 @@ TEST(Journal, LinesRoundTripAndNothingElseParses) {
 }
 
 TEST(Journal, CutAndGarbageLinesAreSkippedAndCounted) {
-    const std::string good = Journal::formatLine({"2026-12-13 14:05:31", "13", Result::Won, 1, 2, true});
+    const std::string good = Journal::formatLine({"2026-12-13 14:05:31", "13", Result::Won, 1, 2, true, 0u});
     const std::string text = good + "garbage\n" + good + "\n" + good + "2026-12-13 14:0";
     const Journal::Reading reading = Journal::parse(text);
     EXPECT_EQ(reading.entries.size(), 3u);
@@ -66,8 +79,8 @@ TEST(Journal, AVeryLongJournalIsReadFromItsEnd) {
     const QString path = QDir(dir.path()).filePath("Virsella.log");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const std::string old = Journal::formatLine({"2025-01-01 10:00:00", "7", Result::Lost, 3, 29, false});
-    const std::string last = Journal::formatLine({"2026-12-13 14:05:31", "13", Result::Won, 30, 34, true});
+    const std::string old = Journal::formatLine({"2025-01-01 10:00:00", "7", Result::Lost, 3, 29, false, 0u});
+    const std::string last = Journal::formatLine({"2026-12-13 14:05:31", "13", Result::Won, 30, 34, true, 0u});
     QByteArray block;
     for (int i = 0; i < 10000; ++i) block += QByteArray::fromStdString(old);
     while (file.size() <= Journal::kReadLimit) file.write(block);
@@ -81,7 +94,7 @@ TEST(Journal, AVeryLongJournalIsReadFromItsEnd) {
 }
 
 TEST(JournalSummary, CountsRunsAndMissedWins) {
-    const auto entry = [](Result result, bool winnable) { return JournalEntry{"2026-12-13 14:05:31", "1", result, 0, 0, winnable}; };
+    const auto entry = [](Result result, bool winnable) { return JournalEntry{"2026-12-13 14:05:31", "1", result, 0, 0, winnable, 0u}; };
     std::vector<JournalEntry> entries = {
         entry(Result::Lost, true),  entry(Result::Lost, false), entry(Result::Abandoned, false), entry(Result::Lost, false),
         entry(Result::Won, true),   entry(Result::Won, true),   entry(Result::Lost, true),       entry(Result::Abandoned, true),
@@ -103,6 +116,36 @@ TEST(JournalSummary, CountsRunsAndMissedWins) {
     EXPECT_EQ(JournalSummary::of({}).shareWon(), 0.0);
 }
 
+TEST(JournalSummary, TheCurrentRunAndCleanWins) {
+    const auto entry = [](Result result, std::optional<unsigned> helps) {
+        return JournalEntry{"2026-12-13 14:05:31", "1", result, 0, 0, true, helps};
+    };
+    struct Case {
+        std::vector<JournalEntry> entries;
+        int run;
+        Result of;
+        int clean;
+    };
+    const Case cases[] = {
+        {{}, 0, Result::Won, 0},
+        {{entry(Result::Abandoned, 0u)}, 0, Result::Won, 0},
+        {{entry(Result::Won, 0u), entry(Result::Lost, 0u), entry(Result::Abandoned, 0u), entry(Result::Lost, 0u)},
+         2, Result::Lost, 1},
+        // Help of any kind, or a line that does not say, is no clean win.
+        {{entry(Result::Lost, 0u), entry(Result::Won, JournalEntry::Hint), entry(Result::Won, std::nullopt),
+          entry(Result::Won, 0u)},
+         3, Result::Won, 1},
+    };
+    for (const Case& c : cases) {
+        const JournalSummary summary = JournalSummary::of(c.entries);
+        EXPECT_EQ(summary.currentRun, c.run) << c.entries.size();
+        if (c.run > 0) {
+            EXPECT_EQ(summary.currentRunOf, c.of) << c.entries.size();
+        }
+        EXPECT_EQ(summary.cleanWins, c.clean) << c.entries.size();
+    }
+}
+
 class JournalGameTest : public GameFixture {
 protected:
     Journal::Reading reading() const { return journal.read(); }
@@ -116,7 +159,10 @@ TEST_F(JournalGameTest, EveryKindOfEndIsRecorded) {
     play("S S S S S S S S S S S S S S S S S S S S S S S S S S S S S");  // lost
     startDeal(31.13);
     play("S S");
+    results.noteHelp(JournalEntry::Hint);
     results.abandon();  // left for another deal
+    startDeal(525.252);
+    results.abandon();  // not a click yet: never played, not journaled
     program.InPlay = 0;
     results.abandon();  // no deal in play: nothing
     const Journal::Reading read = reading();
@@ -128,6 +174,7 @@ TEST_F(JournalGameTest, EveryKindOfEndIsRecorded) {
     EXPECT_EQ(won.moves, 34);
     EXPECT_EQ(won.stockClicks, 34) << "33 cards dealt and the judging click";
     EXPECT_TRUE(won.winnable);
+    EXPECT_EQ(won.helps, 0u);
     const JournalEntry& lost = read.entries[1];
     EXPECT_EQ(lost.deal, "1998");
     EXPECT_EQ(lost.result, Result::Lost);
@@ -139,6 +186,7 @@ TEST_F(JournalGameTest, EveryKindOfEndIsRecorded) {
     EXPECT_EQ(abandoned.result, Result::Abandoned);
     EXPECT_EQ(abandoned.stockClicks, 2);
     EXPECT_TRUE(abandoned.winnable);
+    EXPECT_EQ(abandoned.helps, static_cast<unsigned>(JournalEntry::Hint));
     EXPECT_EQ(QDateTime::fromString(QString::fromStdString(won.when), "yyyy-MM-dd HH:mm:ss").isValid(), true);
     EXPECT_TRUE(shell.informations.empty());
 }

@@ -32,7 +32,7 @@ protected:
         answerer.then([&text](QWidget* modal) {
             auto* dialog = qobject_cast<ui::JournalDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
-            text = dialog->label()->text();
+            text = dialog->fullText();
             EXPECT_EQ(dialog->findChild<ui::ResultsChart*>() != nullptr, !text.startsWith("Ещё не"));
             dialog->reject();
         });
@@ -116,6 +116,10 @@ TEST_F(AnalysisUiTest, TheJournalDialogSummarisesEveryEndedDeal) {
     settle();
     key(Qt::Key_F2);  // nothing in play: no question
     answerer.press(QMessageBox::Yes);
+    key(Qt::Key_F2);  // leaves a deal not yet played: not journaled
+    settle();
+    clickStock();
+    answerer.press(QMessageBox::Yes);
     key(Qt::Key_F2);  // abandons the deal in play
     settle();
     const QString text = journalText();
@@ -123,11 +127,54 @@ TEST_F(AnalysisUiTest, TheJournalDialogSummarisesEveryEndedDeal) {
     EXPECT_TRUE(text.contains("Выиграно: 1 (33,3 %)")) << text.toStdString();
     EXPECT_TRUE(text.contains("Проиграно: 1")) << text.toStdString();
     EXPECT_TRUE(text.contains("Брошено: 1")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Упущенные победы (проигранные расклады, которые можно было выиграть): 0"));
+    EXPECT_TRUE(text.contains("Упущенные победы: 0")) << text.toStdString();
 
     // Quitting with a deal in play adds it as abandoned.
+    clickStock();
     window->close();
     EXPECT_EQ(Journal(QStringLiteral("Virsella.log")).read().entries.size(), 4u);
+}
+
+// Lines of an earlier version (six fields) and of this one (seven) side by side.
+TEST_F(AnalysisUiTest, TheTableOfASmallJournalWithOldAndNewLines) {
+    QFile journal("Virsella.log");
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write("2026-12-01 10:00:00\t13\tвыигрыш\t34\t34\tда\n"
+                  "2026-12-01 10:05:00\t1998\tпроигрыш\t2\t29\tнет\n"
+                  "2026-12-02 09:00:00\t31.13\tвыигрыш\t30\t34\tда\tнет\n"
+                  "2026-12-02 09:10:00\t40\tпроигрыш\t5\t29\tда\tподсказка\n"
+                  "2026-12-02 09:20:00\t7\tброшена\t1\t3\tнет\tнет\n"
+                  "2026-12-02 09:30:00\t525.252\tвыигрыш\t31\t34\tда\tотмена,решение\n"
+                  "2026-12-02 09:40:00\t13\tвыигрыш\t34\t34\tда\tнет\n");
+    journal.close();
+    QList<ui::JournalDialog::Row> rows;
+    answerer.then([&rows](QWidget* modal) {
+        rows = ui::JournalDialog::rows(Journal(QStringLiteral("Virsella.log")).read());
+        auto* dialog = qobject_cast<ui::JournalDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < rows.size(); ++i) {
+            auto* value = dialog->findChild<QLabel*>(QStringLiteral("JournalValue%1").arg(i));
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(value->text(), rows[i].second);
+            EXPECT_TRUE(value->alignment() & Qt::AlignRight) << "numbers stand aligned";
+        }
+        EXPECT_TRUE(dialog->accessibleDescription().contains("Чистые победы: 2"));
+        dialog->reject();
+    });
+    window->action(ui::Command::Journal)->trigger();
+    settle();
+    const QList<ui::JournalDialog::Row> expected = {
+        {"Сыграно партий", "7"},
+        {"Выиграно", "4 (57,1 %)"},
+        {"Чистые победы", "2"},
+        {"Проиграно", "2"},
+        {"Брошено", "1"},
+        {"Текущая серия", "2 выигрыша подряд"},
+        {"Самая длинная серия выигрышей", "2"},
+        {"Самая длинная серия проигрышей", "1"},
+        {"Упущенные победы", "1"},
+    };
+    EXPECT_EQ(rows, expected);
 }
 
 }  // namespace

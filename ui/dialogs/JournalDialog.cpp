@@ -1,6 +1,7 @@
 #include "JournalDialog.h"
 
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -11,48 +12,116 @@
 
 namespace virsella::ui {
 
-QString JournalDialog::text(const Journal::Reading& reading, const QString& journalName) {
-    if (!reading.problem.isEmpty())
-        return QStringLiteral("Журнал игры \"%1\" не читается: %2.").arg(journalName, reading.problem);
-    QString skipped;
-    if (reading.skipped > 0)
-        skipped = QStringLiteral("\n\nНе прочитано строк журнала: %1 (оборванные или испорченные).").arg(reading.skipped);
-    if (reading.entries.empty()) return QStringLiteral("Ещё не записано ни одной партии.") + skipped;
+namespace {
 
+// "1 выигрыш", "3 выигрыша", "12 выигрышей".
+QString countOf(int n, const char* one, const char* few, const char* many) {
+    const int lastTwo = n % 100;
+    const int last = n % 10;
+    const char* word = lastTwo >= 11 && lastTwo <= 14 ? many : last == 1 ? one : last >= 2 && last <= 4 ? few : many;
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
+QString currentRun(const JournalSummary& summary) {
+    if (summary.currentRun == 0) return QStringLiteral("нет");
+    const bool wins = summary.currentRunOf == JournalEntry::Result::Won;
+    return countOf(summary.currentRun, wins ? "выигрыш" : "проигрыш", wins ? "выигрыша" : "проигрыша",
+                   wins ? "выигрышей" : "проигрышей") +
+           QStringLiteral(" подряд");
+}
+
+const QString kCleanWinsNote = QStringLiteral(
+    "Чистые победы — выигрыши без отмены хода, подсказки, показа решения и возврата к шагу. Упущенные победы — "
+    "проигранные расклады, которые можно было выиграть.");
+
+}  // namespace
+
+QList<JournalDialog::Row> JournalDialog::rows(const Journal::Reading& reading) {
+    if (!reading.problem.isEmpty() || reading.entries.empty()) return {};
     const JournalSummary summary = JournalSummary::of(reading.entries);
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    QString text;
-    if (reading.partial) text += QStringLiteral("Журнал очень велик: учтены только последние записи.\n\n");
-    text += QStringLiteral("Сыграно партий: %1\n").arg(summary.played);
-    text += QStringLiteral("Выиграно: %1 (%2 %)\n").arg(summary.won).arg(russian.toString(100.0 * summary.shareWon(), 'f', 1));
-    text += QStringLiteral("Проиграно: %1\n").arg(summary.lost);
-    text += QStringLiteral("Брошено: %1\n").arg(summary.abandoned);
-    text += QStringLiteral("Самая длинная серия выигрышей: %1\n").arg(summary.longestWins);
-    text += QStringLiteral("Самая длинная серия проигрышей: %1\n").arg(summary.longestLosses);
-    text += QStringLiteral("Упущенные победы (проигранные расклады, которые можно было выиграть): %1\n\n")
-                .arg(summary.missedWins);
-    text += QStringLiteral("Итоги последних партий (%1), от ранних к поздним (зелёный — выигрыш, красный — "
-                           "проигрыш, серый — брошена):")
-                .arg(summary.recent.size());
-    return text + skipped;
+    return {
+        {QStringLiteral("Сыграно партий"), QString::number(summary.played)},
+        {QStringLiteral("Выиграно"),
+         QStringLiteral("%1 (%2 %)").arg(summary.won).arg(russian.toString(100.0 * summary.shareWon(), 'f', 1))},
+        {QStringLiteral("Чистые победы"), QString::number(summary.cleanWins)},
+        {QStringLiteral("Проиграно"), QString::number(summary.lost)},
+        {QStringLiteral("Брошено"), QString::number(summary.abandoned)},
+        {QStringLiteral("Текущая серия"), currentRun(summary)},
+        {QStringLiteral("Самая длинная серия выигрышей"), QString::number(summary.longestWins)},
+        {QStringLiteral("Самая длинная серия проигрышей"), QString::number(summary.longestLosses)},
+        {QStringLiteral("Упущенные победы"), QString::number(summary.missedWins)},
+    };
+}
+
+QString JournalDialog::note(const Journal::Reading& reading, const QString& journalName) {
+    if (!reading.problem.isEmpty())
+        return QStringLiteral("Журнал игры \"%1\" не читается: %2.").arg(journalName, reading.problem);
+    QStringList notes;
+    if (reading.entries.empty()) notes << QStringLiteral("Ещё не записано ни одной партии.");
+    if (reading.partial) notes << QStringLiteral("Журнал очень велик: учтены только последние записи.");
+    if (reading.skipped > 0)
+        notes << QStringLiteral("Не прочитано строк журнала: %1 (оборванные или испорченные).").arg(reading.skipped);
+    return notes.join(QLatin1Char('\n'));
+}
+
+QString JournalDialog::text(const Journal::Reading& reading, const QString& journalName) {
+    QStringList lines;
+    if (const QString top = note(reading, journalName); !top.isEmpty()) lines << top;
+    const QList<Row> table = rows(reading);
+    for (const Row& row : table) lines << row.first + QStringLiteral(": ") + row.second;
+    if (!table.isEmpty()) {
+        const std::size_t recent = JournalSummary::of(reading.entries).recent.size();
+        lines << kCleanWinsNote
+              << QStringLiteral("Итоги последних партий (%1), от ранних к поздним: зелёный — выигрыш, красный — "
+                                "проигрыш, серый — брошена.")
+                     .arg(recent);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 JournalDialog::JournalDialog(const Journal::Reading& reading, QWidget* owner, double scale)
-    : GameDialog(owner, QStringLiteral("JournalDialog"), QStringLiteral("Подробная статистика"), 0, 0, scale) {
+    : GameDialog(owner, QStringLiteral("JournalDialog"), QStringLiteral("Подробная статистика"), 0, 0, scale),
+      text_(text(reading, QStringLiteral("Virsella.log"))) {
+    // A screen reader hears the whole of it as the dialog's description.
+    setAccessibleDescription(text_);
     auto* layout = new QVBoxLayout(this);
-    label_ = new QLabel(text(reading, QStringLiteral("Virsella.log")), this);
-    label_->setObjectName(QStringLiteral("JournalText"));
-    label_->setWordWrap(true);
-    label_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    layout->addWidget(label_);
-    if (reading.problem.isEmpty() && !reading.entries.empty())
-        layout->addWidget(new ResultsChart(JournalSummary::of(reading.entries).recent, this));
+    if (const QString top = note(reading, QStringLiteral("Virsella.log")); !top.isEmpty()) {
+        auto* label = new QLabel(top, this);
+        label->setObjectName(QStringLiteral("JournalNote"));
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    const QList<Row> table = rows(reading);
+    if (!table.isEmpty()) {
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(fontMetrics().averageCharWidth() * 4);
+        for (int i = 0; i < table.size(); ++i) {
+            auto* what = new QLabel(table[i].first, this);
+            auto* value = new QLabel(table[i].second, this);
+            value->setObjectName(QStringLiteral("JournalValue%1").arg(i));
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(what, i, 0);
+            grid->addWidget(value, i, 1);
+        }
+        layout->addLayout(grid);
+        auto* explained = new QLabel(kCleanWinsNote, this);
+        explained->setWordWrap(true);
+        QFont small = explained->font();
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+        explained->setFont(small);
+        layout->addWidget(explained);
+        const JournalSummary summary = JournalSummary::of(reading.entries);
+        layout->addWidget(new QLabel(
+            QStringLiteral("Итоги последних партий (%1), от ранних к поздним:").arg(summary.recent.size()), this));
+        layout->addWidget(new ResultsChart(summary.recent, this));
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Закрыть"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    label_->setMinimumWidth(fontMetrics().averageCharWidth() * 56);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 60);
 }
 
 }  // namespace virsella::ui

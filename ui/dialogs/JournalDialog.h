@@ -1,9 +1,12 @@
 #pragma once
-// "Подробная статистика": what the record of play says, with a chart of the
-// last hundred results.
+// "Подробная статистика": what the record of play says, as a table of two
+// columns (what, how many), with a chart of the last hundred results and its
+// legend. All of it is in the dialog's text for a screen reader too.
+
+#include <QList>
+#include <QPair>
 
 #include "GameDialog.h"
-
 #include "Journal.h"
 
 class QLabel;
@@ -15,12 +18,20 @@ class JournalDialog : public GameDialog {
 public:
     JournalDialog(const Journal::Reading& reading, QWidget* owner, double scale = 1.0);
 
-    // The dialog's text, without the chart.
+    using Row = QPair<QString, QString>;
+    // The table's rows: what is counted, and its value. None when there is
+    // nothing to count; then note() says why.
+    static QList<Row> rows(const Journal::Reading& reading);
+    // What stands above the table (a journal that cannot be read, or is read
+    // only from its end) and below it (lines that could not be read).
+    static QString note(const Journal::Reading& reading, const QString& journalName);
+    // Everything the dialog shows, as one text: the rows as "what: value" lines.
     static QString text(const Journal::Reading& reading, const QString& journalName);
-    QLabel* label() const { return label_; }
+
+    const QString& fullText() const { return text_; }
 
 private:
-    QLabel* label_ = nullptr;
+    QString text_;
 };
 
 }  // namespace virsella::ui

@@ -6,7 +6,19 @@ namespace virsella::ui {
 
 namespace {
 
-QColor colourOf(JournalEntry::Result result) {
+struct LegendEntry {
+    JournalEntry::Result result;
+    const char* word;
+};
+constexpr LegendEntry kLegend[] = {
+    {JournalEntry::Result::Won, "выигрыш"},
+    {JournalEntry::Result::Lost, "проигрыш"},
+    {JournalEntry::Result::Abandoned, "брошена"},
+};
+
+}  // namespace
+
+QColor ResultsChart::colourOf(JournalEntry::Result result) {
     switch (result) {
     case JournalEntry::Result::Won: return QColor(0, 160, 0);
     case JournalEntry::Result::Lost: return QColor(200, 40, 40);
@@ -14,8 +26,6 @@ QColor colourOf(JournalEntry::Result result) {
     }
     return Qt::black;
 }
-
-}  // namespace
 
 ResultsChart::ResultsChart(const std::vector<JournalEntry::Result>& results, QWidget* parent)
     : QWidget(parent), results_(results) {
@@ -32,11 +42,13 @@ ResultsChart::ResultsChart(const std::vector<JournalEntry::Result>& results, QWi
                           .arg(static_cast<int>(results_.size()) - won - lost));
 }
 
-int ResultsChart::cell() const { return std::max(8, fontMetrics().height() * 3 / 4); }
+int ResultsChart::cell() const { return std::max(12, fontMetrics().height() * 5 / 4); }
+
+int ResultsChart::rows() const { return std::max(1, static_cast<int>((results_.size() + kPerRow - 1) / kPerRow)); }
 
 QSize ResultsChart::sizeHint() const {
-    const int rows = std::max(1, static_cast<int>((results_.size() + kPerRow - 1) / kPerRow));
-    return {kPerRow * cell(), rows * cell()};
+    // The squares, then a line for the legend.
+    return {kPerRow * cell(), rows() * cell() + fontMetrics().height() * 2};
 }
 
 void ResultsChart::paintEvent(QPaintEvent*) {
@@ -45,6 +57,17 @@ void ResultsChart::paintEvent(QPaintEvent*) {
     for (std::size_t i = 0; i < results_.size(); ++i) {
         const QRect square(static_cast<int>(i % kPerRow) * size, static_cast<int>(i / kPerRow) * size, size, size);
         painter.fillRect(square.adjusted(1, 1, -1, -1), colourOf(results_[i]));
+    }
+    const int line = fontMetrics().height();
+    const int top = rows() * size + line / 2;
+    int x = 0;
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const LegendEntry& entry : kLegend) {
+        painter.fillRect(QRect(x, top + 2, line - 4, line - 4), colourOf(entry.result));
+        x += line + 2;
+        const QString word = QString::fromUtf8(entry.word);
+        painter.drawText(QRect(x, top, fontMetrics().horizontalAdvance(word) + 2, line), Qt::AlignVCenter, word);
+        x += fontMetrics().horizontalAdvance(word) + 2 * line;
     }
 }
 

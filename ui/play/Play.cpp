@@ -117,6 +117,7 @@ void Play::undo() {
     if (!game_.canUndo()) return;
     const std::string undone = game_.steps().back();
     game_.undo();
+    results_.noteHelp(JournalEntry::Undo);
     updateTargets();
     emit changed();
     // A stock click took back puts its card back on top of the stock.
@@ -129,6 +130,7 @@ void Play::undo() {
 void Play::returnToStep(std::size_t step) {
     begin();
     if (!game_.returnToStep(step)) return;
+    results_.noteHelp(JournalEntry::Return);
     updateTargets();
     emit changed();
     emit happened({Happening::Kind::Returned, {}, static_cast<int>(step)});
@@ -153,6 +155,7 @@ void Play::solved(const Solution& solution, bool forDemo) {
         information("Этот расклад уже не сойдётся.");
         return;
     }
+    results_.noteHelp(forDemo ? JournalEntry::Demo : JournalEntry::Hint);
     if (forDemo) {
         emit happened({Happening::Kind::DemoStarted});
         demo_->play(solution.line);
