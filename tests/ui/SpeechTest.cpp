@@ -161,6 +161,7 @@ TEST_F(SpeechTest, WordsWaitForTheWindowAfterABox) {
     take();
     bool heldInTheBox = false;
     answerer.then([&](QWidget* box) {
+        EXPECT_TRUE(QTest::qWaitFor([box] { return box->isActiveWindow(); }, 5000));
         window->announcer()->say("слово");
         heldInTheBox = said.isEmpty();
         qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QWidget>
 #include <utility>
 
@@ -61,6 +62,8 @@ Announcer::Announcer(QWidget& window) : QObject(&window), report_(QAccessible::u
 void Announcer::say(const QString& text) {
     if (text.isEmpty()) return;
     last_ = text;
+    // A box may be up before the table has heard it lost the keyboard.
+    if (QApplication::activeModalWidget() != nullptr) holding_ = true;
     if (holding_) {
         held_ << text;
         if (held_.size() > kHeld) held_.removeFirst();
