@@ -2,6 +2,7 @@
 # events, its window and table, and keys pressed as a player presses them.
 # Shared by tests/a11y/bus_test.py and scripts/listen.sh.
 
+import os
 import re
 import subprocess
 import time
@@ -101,6 +102,18 @@ def table_buttons(frame):
 
 def activate_game():
     subprocess.run(["xdotool", "search", "--sync", "--name", "Вирселлы", "windowactivate", "--sync"], check=False)
+
+
+def start_game(program=None, folder=None, log="game.log"):
+    """Starts the game as a player with a screen reader would have it, in a game
+    folder of its own, its settings and data under the work folder."""
+    work = os.environ["VIRSELLA_WORK"]
+    folder = folder or os.path.join(work, "game")
+    os.makedirs(folder, exist_ok=True)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               XDG_CONFIG_HOME=os.path.join(work, "config"), XDG_DATA_HOME=os.path.join(work, "data"))
+    return subprocess.Popen([program or os.environ["VIRSELLA_GAME"]], cwd=folder, env=env,
+                            stdout=open(os.path.join(work, log), "w"), stderr=subprocess.STDOUT)
 
 
 def keys_for_step(frame, step):

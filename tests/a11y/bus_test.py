@@ -2,13 +2,13 @@
 # The game as a screen reader meets it on the accessibility bus: deal 13 dealt
 # and played by keys, each action heard once, in a handful of events, and the
 # focus back on the marked card after a box.
-#   bus_test.py  (DISPLAY and the accessibility bus set up by bus_test.sh)
+#   run.sh bus_test.py GAME_PROGRAM
 
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib"))
-from a11y import Bus, activate_game, find, game_frame, key, table_buttons, type_text  # noqa: E402
+from a11y import Bus, activate_game, find, game_frame, key, start_game, table_buttons, type_text  # noqa: E402
 
 bus = None
 failures = []
@@ -47,6 +47,7 @@ def act(keys, expected, label, handful=5):
 def main():
     global bus
     bus = Bus()
+    start_game()
     frame = bus.wait_for(game_frame, "the game's window on the bus")
     activate_game()
     bus.pump(1.0)

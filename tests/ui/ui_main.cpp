@@ -7,9 +7,11 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The tests' settings never touch the player's own.
+    // The tests' settings and kept deals never touch the player's own.
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QApplication app(argc, argv);
     // As the game starts: Qt's own texts in Russian.
     virsella::ui::Translations::install(app);

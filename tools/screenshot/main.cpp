@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMenu>
@@ -66,6 +67,9 @@ void playSome(virsella::ProgramState& program, virsella::ui::Play& play) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc >= 3) qputenv("QT_SCALE_FACTOR", argv[2]);
+    // The player's own kept deal is never offered to the tool.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QApplication app(argc, argv);
     virsella::ui::Translations::install(app);
     if (argc < 2) {

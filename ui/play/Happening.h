@@ -14,6 +14,7 @@ struct Happening {
         Laid,             // the pile topped by `card` was laid onto `slot`
         TookBack,         // undo took back `card` ("S": a stock click)
         Returned,         // back to just before step `slot` of the deal
+        Resumed,          // a deal nobody ended, put back as it was
         Ended,            // the deal is over, `won` or not, and no new one began
         Hint,             // the next step of a winning line: `card`, in `slot` ("S": the stock)
         DemoStarted,

@@ -1,6 +1,7 @@
 #include "Play.h"
 
 #include <QApplication>
+#include <charconv>
 #include <QWidget>
 
 #include "BackgroundTask.h"
@@ -22,6 +23,7 @@ namespace virsella::ui {
 Play::Play(ProgramState& program, Clock& clock, CardTable& table, QWidget& owner)
     : QObject(&owner),
       program_(program),
+      clock_(clock),
       table_(table),
       owner_(owner),
       sounds_(new SoundBoard(this)),
@@ -30,7 +32,8 @@ Play::Play(ProgramState& program, Clock& clock, CardTable& table, QWidget& owner
       results_(game_, statistics_, journal_, *this),
       task_(new BackgroundTask(this)),
       demo_(new DemoPlayer([this](const std::string& step) { this->step(step == "S" ? 1 : 2, step == "S" ? "" : step); },
-                           this)) {
+                           this)),
+      keeper_(DealKeeper::defaultPath()) {
     connect(demo_, &DemoPlayer::ended, this, [this] { emit happened({Happening::Kind::DemoEnded}); });
     // The players are bound to their files now; the audio system behind them
     // starts when sound is first switched on.
@@ -41,7 +44,9 @@ Play::Play(ProgramState& program, Clock& clock, CardTable& table, QWidget& owner
     connect(&table_, &CardTable::stockClicked, this, [this] { click(1, ""); });
 }
 
-Play::~Play() = default;
+// A game that ends by its own way ended its deal: only a kill, a crash or a
+// power failure leaves one to offer back.
+Play::~Play() { keeper_.forget(); }
 
 bool Play::inPlay() const { return program_.InPlay == 1; }
 bool Play::hasDealt() const { return program_.HasDealt == 1; }
@@ -84,12 +89,14 @@ void Play::run(Game::Outcome outcome, const Happening& change) {
     // The window shows the new position before any box is asked over it.
     updateTargets();
     emit changed();
+    keepDeal();
     if (outcome == Game::Outcome::Changed) {
         emit happened(change);
         return;
     }
     const unsigned deal = game_.dealSerial();
     results_.settle(outcome);
+    keepDeal();
     if (game_.dealSerial() != deal) {
         // The player asked for the next deal.
         updateTargets();
@@ -118,6 +125,7 @@ void Play::undo() {
     const std::string undone = game_.steps().back();
     game_.undo();
     results_.noteHelp(JournalEntry::Undo);
+    keepDeal();
     updateTargets();
     emit changed();
     // A stock click took back puts its card back on top of the stock.
@@ -131,6 +139,7 @@ void Play::returnToStep(std::size_t step) {
     begin();
     if (!game_.returnToStep(step)) return;
     results_.noteHelp(JournalEntry::Return);
+    keepDeal();
     updateTargets();
     emit changed();
     emit happened({Happening::Kind::Returned, {}, static_cast<int>(step)});
@@ -156,6 +165,7 @@ void Play::solved(const Solution& solution, bool forDemo) {
         return;
     }
     results_.noteHelp(forDemo ? JournalEntry::Demo : JournalEntry::Hint);
+    keepDeal();
     if (forDemo) {
         emit happened({Happening::Kind::DemoStarted});
         demo_->play(solution.line);
@@ -202,6 +212,43 @@ void Play::setSoundOn(bool on) {
 void Play::leave() {
     begin();
     results_.abandon();
+    keeper_.forget();
+}
+
+void Play::keepDeal() {
+    if (program_.InPlay != 1 || game_.steps().empty()) {
+        keeper_.forget();
+        return;
+    }
+    // Failing to keep it costs nothing now; the player is not troubled with it.
+    keeper_.keep({fromUtf8(program_.DealNoText).trimmed().toStdString(), results_.helps(), game_.steps()});
+}
+
+bool Play::resume(const KeptDeal& deal) {
+    begin();
+    double number = 0;
+    std::from_chars(deal.number.data(), deal.number.data() + deal.number.size(), number);
+    // Played first where nobody sees it: every step must be a step of a deal in play.
+    ProgramState trial = program_;
+    trial.DealNo = number;
+    trial.HasDealt = 0;
+    Shell quiet;
+    Game check(trial, quiet, clock_);
+    check.startDeal();
+    for (const std::string& step : deal.steps)
+        if (check.Main(step == "S" ? 1 : 2, step == "S" ? "" : step) != Game::Outcome::Changed) {
+            keeper_.forget();
+            return false;
+        }
+    program_.DealNo = number;
+    game_.startDeal();
+    for (const std::string& step : deal.steps) game_.Main(step == "S" ? 1 : 2, step == "S" ? "" : step);
+    results_.restoreHelps(deal.helps);
+    updateTargets();
+    emit changed();
+    emit happened({Happening::Kind::Resumed});
+    keepDeal();
+    return true;
 }
 
 bool Play::nothingElseOpen() {

@@ -15,6 +15,7 @@
 #include "GameResults.h"
 #include "Happening.h"
 #include "Journal.h"
+#include "KeptDeal.h"
 #include "Messages.h"
 #include "StatisticsFile.h"
 #include "solver/DealAnalysis.h"
@@ -78,6 +79,14 @@ public:
     // The window closes: a deal in play is journaled as abandoned.
     void leave();
 
+    // A deal in play that nobody ended (the game was killed, crashed, lost its
+    // power), or nothing. The deal in play is kept on disk after every step.
+    std::optional<KeptDeal> interruptedDeal() { return keeper_.read(); }
+    // Puts it back exactly as it was; false, and nothing dealt, when its steps
+    // are not the steps of a deal in play.
+    bool resume(const KeptDeal& deal);
+    void forgetInterrupted() { keeper_.forget(); }
+
 signals:
     // The table, the deal, or what can be undone has changed.
     void changed();
@@ -99,12 +108,15 @@ private:
     // Nothing else is open that an answer could land inside.
     static bool nothingElseOpen();
     void updateTargets();
+    // The deal in play on disk, or no file once it has ended or was left.
+    void keepDeal();
 
     // Messages
     void information(const std::string& text) override;
     bool question(const std::string& text) override;
 
     ProgramState& program_;
+    Clock& clock_;
     CardTable& table_;
     QWidget& owner_;
     SoundBoard* sounds_ = nullptr;
@@ -117,6 +129,7 @@ private:
     DemoPlayer* demo_ = nullptr;
     bool soundsOpened_ = false;
     unsigned markedDeal_ = 0;  // the deal the table's targets were last set for
+    DealKeeper keeper_;
 };
 
 }  // namespace virsella::ui

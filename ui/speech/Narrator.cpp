@@ -49,6 +49,9 @@ QString Narrator::tell(const Happening& happening, const Game& game) {
         if (happening.slot == 0) return QStringLiteral("Отменено: %1 снова в колоде; %2").arg(card, stock(game));
         return QStringLiteral("Отменено: %1 снова на месте %2").arg(card).arg(happening.slot);
     case Kind::Returned: return QStringLiteral("Возврат к шагу %1; %2").arg(happening.slot).arg(stock(game));
+    case Kind::Resumed:
+        return QStringLiteral("Прерванная партия продолжается: расклад %1; %2")
+            .arg(fromUtf8(game.program().DealNoText).trimmed(), stock(game));
     case Kind::Ended:
         return happening.won ? QStringLiteral("Расклад окончен: пасьянс сошёлся")
                              : QStringLiteral("Расклад окончен: пасьянс не сошёлся");

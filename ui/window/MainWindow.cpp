@@ -203,6 +203,23 @@ void MainWindow::Exit_Click() {
     close();
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    // Once the window stands, so the question has it as its owner.
+    QTimer::singleShot(0, this, &MainWindow::offerInterruptedDeal);
+}
+
+void MainWindow::offerInterruptedDeal() {
+    const auto deal = play_->interruptedDeal();
+    if (!deal) return;
+    if (MessageBoxes::question(this, QStringLiteral("Продолжить прерванную партию?")))
+        play_->resume(*deal);
+    else
+        play_->forgetInterrupted();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing ends the program at once: the help window goes too, and with the
     // last window closed the application ends.

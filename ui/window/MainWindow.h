@@ -45,6 +45,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
@@ -55,6 +56,9 @@ private:
     // Commands that cannot act are greyed out, and back as soon as they can.
     void updateCommands();
     void showAnalysis(const DealAnalysis& analysis, DealStand stand);
+    // A deal nobody ended, left by a kill, a crash or a power failure: the
+    // player is asked whether to go on with it.
+    void offerInterruptedDeal();
 
     void New_Click();
     void ChangeR_Click();
@@ -76,6 +80,7 @@ private:
     QTimer iconTimer_;
     std::array<QAction*, kCommandCount> actions_{};
     QActionGroup* scales_ = nullptr;
+    bool shown_ = false;
 };
 
 }  // namespace virsella::ui

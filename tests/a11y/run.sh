@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Runs bus_test.py against the real game: its own X display (Xvfb), session bus,
-# accessibility bus and window manager, the game in a temporary game folder.
-#   bus_test.sh GAME_PROGRAM
+# Runs one of the tests here against the real game: its own X display (Xvfb),
+# session bus, accessibility bus and window manager. The test starts the game
+# itself (scripts/lib/a11y.py: start_game), in a folder of its own.
+#   run.sh TEST.py GAME_PROGRAM
 set -euo pipefail
 # A session bus of its own, which ends with the test.
 [[ ${1:-} == --inside ]] || exec dbus-run-session -- "$0" --inside "$@"
-game=$2
-here=$(cd "$(dirname "$0")" && pwd)
+script=$2
+export VIRSELLA_GAME=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/virsella-a11y.XXXXXX")
+export VIRSELLA_WORK=$work
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -27,14 +29,10 @@ pids+=($!)
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
-mkdir -p "$work/game"
-(cd "$work/game" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" \
-    exec "$game" >"$work/game.log" 2>&1) &
-pids+=($!)
 status=0
-/usr/bin/python3 "$here/bus_test.py" || status=$?
+/usr/bin/python3 "$script" || status=$?
 if ((status != 0)); then
     echo "--- the game said:"
-    cat "$work/game.log"
+    cat "$work"/game*.log 2>/dev/null || true
 fi
 exit "$status"
