@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     virsella::SystemClock clock;
     virsella::ui::MainWindow window(program, clock);
     window.setScalePercent(virsella::ui::Preferences::scalePercent());
+    window.setFourColour(virsella::ui::Preferences::fourColour());
     StartupProbe probe(&window);
     window.show();
     return app.exec();

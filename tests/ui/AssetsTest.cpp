@@ -28,14 +28,34 @@ QSize imageSize(const QString& path, QByteArray* format = nullptr) {
     return image.isNull() ? QSize() : image.size();
 }
 
-TEST(Assets, CardFacesAtBothScales) {
-    for (const char* suit : {"B", "H", "T", "P"})
-        for (const char* rank : {"6", "7", "8", "9", "0", "J", "Q", "K", "A"}) {
-            const QString name = QStringLiteral(":/cards/%1_%2").arg(suit, rank);
-            const int width = QString(suit) == "B" && QString(rank) == "8" ? 71 : 72;
-            EXPECT_EQ(imageSize(name + ".png"), QSize(width, 96)) << name.toStdString();
-            EXPECT_EQ(imageSize(name + "@2x.png"), QSize(2 * width, 192)) << name.toStdString();
-        }
+TEST(Assets, CardFacesAtEveryScaleInBothDecks) {
+    for (const bool fourColour : {false, true})
+        for (const char* suit : {"B", "H", "T", "P"})
+            for (const char* rank : {"6", "7", "8", "9", "0", "J", "Q", "K", "A"}) {
+                const QString face = ui::Artwork::cardFace(QString(suit) + rank, fourColour);
+                const QString name = face.left(face.size() - 4);
+                const int width = QString(suit) == "B" && QString(rank) == "8" ? 71 : 72;
+                EXPECT_EQ(imageSize(name + ".png"), QSize(width, 96)) << name.toStdString();
+                EXPECT_EQ(imageSize(name + "@2x.png"), QSize(2 * width, 192)) << name.toStdString();
+                EXPECT_EQ(imageSize(name + "@4x.png"), QSize(4 * width, 384)) << name.toStdString();
+                // Only diamonds and clubs change colour.
+                EXPECT_EQ(face == ui::Artwork::cardFace(QString(suit) + rank), !fourColour || QString("HP").contains(suit));
+            }
+}
+
+// Every jack, queen and king is dressed as a figure of its own, in both decks:
+// twelve robes of twelve colours (sampled on the left shoulder).
+TEST(Assets, TwelveDistinctCourtFigures) {
+    for (const bool fourColour : {false, true}) {
+        std::set<QRgb> robes;
+        for (const char* suit : {"B", "H", "T", "P"})
+            for (const char* rank : {"J", "Q", "K"}) {
+                const QImage face(ui::Artwork::cardFace(QString(suit) + rank, fourColour));
+                ASSERT_FALSE(face.isNull());
+                robes.insert(face.pixel(19, 40));
+            }
+        EXPECT_EQ(robes.size(), 12u) << (fourColour ? "four-colour" : "classic");
+    }
 }
 
 TEST(Assets, BackIconsAndBeacon) {

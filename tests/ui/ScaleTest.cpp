@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include <QMenuBar>
 #include <QScreen>
 
 #include "WindowFixture.h"
@@ -70,6 +71,85 @@ TEST_F(ScaleTest, EveryPlaceAndSizeGrowsByTheFactor) {
         EXPECT_EQ(about.size(), QSize(times(309, f), times(203, f)));
     }
     EXPECT_EQ(table()->size(), QSize(639, 429)) << "100 % is the game's own window again";
+}
+
+// Fitted, the table fills the window the player sizes, proportions kept and
+// never below the game's own size; the dialogs keep their own.
+TEST_F(ScaleTest, FitToTheWindow) {
+    startDeal(1998);
+    window->action(ui::Command::ScaleFit)->trigger();
+    EXPECT_TRUE(window->action(ui::Command::ScaleFit)->isChecked());
+    EXPECT_EQ(ui::Preferences::scalePercent(), ui::Preferences::kFit) << "remembered for the next run";
+    const int bar = window->menuBar()->height();
+    struct Case {
+        QSize room;  // the window's client area below the menu bar
+        QSize card;
+        QPoint slot2;
+    };
+    const Case cases[] = {
+        {{959, 644}, {108, 144}, {120, 12}},
+        {{1278, 1000}, {144, 192}, {160, 16}},  // as wide as 200 %, so higher than needed
+        {{400, 300}, {72, 96}, {80, 8}},        // smaller than the game's own: it scrolls
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room.width());
+        window->resize(c.room + QSize(0, bar));
+        QTest::qWait(20);
+        ui::PictureBox* second = card(QString::fromStdString(window->play()->game().table().topCard(2)));
+        EXPECT_EQ(second->size(), c.card);
+        EXPECT_EQ(second->pos(), c.slot2);
+    }
+    window->resize(QSize(1278, 858) + QSize(0, bar));
+    QTest::qWait(20);
+    answerer.press(QMessageBox::Yes).then([](QWidget* dialog) {
+        EXPECT_EQ(dialog->size(), QSize(217, 135)) << "the deal dialog at its own size";
+        dialog->close();
+    });
+    window->action(ui::Command::ChangeR)->trigger();
+    settle();
+
+    window->action(ui::Command::Scale100)->trigger();
+    EXPECT_EQ(table()->size(), QSize(639, 429)) << "back at the game's own window";
+}
+
+// The four-colour deck: diamonds blue and clubs green on every face, hearts and
+// spades as they were; remembered for the next run.
+TEST_F(ScaleTest, TheFourColourDeck) {
+    struct Sample {
+        const char* code;
+        bool (*classic)(QColor);
+        bool (*fourColour)(QColor);
+    };
+    const auto red = [](QColor c) { return c.red() > 150 && c.green() < 80 && c.blue() < 80; };
+    const auto black = [](QColor c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; };
+    const auto blue = [](QColor c) { return c.blue() > 150 && c.red() < 80; };
+    const auto green = [](QColor c) { return c.green() > 100 && c.red() < 60 && c.blue() < 80; };
+    const Sample samples[] = {{"B6", red, blue}, {"T6", black, green}, {"H6", red, red}, {"P6", black, black}};
+    // The centre of the top left pip, and of the index's suit below the rank.
+    const QPoint pip(22, 20), index(7, 22);
+    const auto colourAt = [this](const char* code, QPoint at) {
+        table()->grab();
+        return QColor(card(code)->drawn().toImage().pixel(at));
+    };
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        if (window->action(ui::Command::FourColour)->isChecked() != on) window->action(ui::Command::FourColour)->trigger();
+        EXPECT_EQ(ui::Preferences::fourColour(), on) << "remembered for the next run";
+        for (const Sample& s : samples) {
+            for (const QPoint at : {pip, index}) {
+                const QColor colour = colourAt(s.code, at);
+                EXPECT_TRUE(on ? s.fourColour(colour) : s.classic(colour)) << s.code << " " << colour.name().toStdString();
+            }
+        }
+    }
+    // The next run starts as the player left it.
+    ui::Preferences::setFourColour(true);
+    ProgramState secondProgram;
+    ui::MainWindow second(secondProgram, clock);
+    second.setFourColour(ui::Preferences::fourColour());
+    EXPECT_TRUE(second.action(ui::Command::FourColour)->isChecked());
+    EXPECT_TRUE(second.table()->fourColour());
+    ui::Preferences::setFourColour(false);
 }
 
 TEST_F(ScaleTest, PicturesComeFromAMasterAsFineAsTheScreen) {

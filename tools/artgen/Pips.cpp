@@ -67,6 +67,10 @@ QPainterPath suitPath(QChar suit) {
 
 bool isRedSuit(QChar suit) { return suit == QLatin1Char('B') || suit == QLatin1Char('H'); }
 
-QColor suitColor(QChar suit) { return isRedSuit(suit) ? QColor(200, 16, 32) : QColor(20, 20, 28); }
+QColor suitColor(QChar suit, Palette palette) {
+    if (palette == Palette::FourColour && suit == QLatin1Char('B')) return QColor(16, 72, 200);
+    if (palette == Palette::FourColour && suit == QLatin1Char('T')) return QColor(0, 130, 40);
+    return isRedSuit(suit) ? QColor(200, 16, 32) : QColor(20, 20, 28);
+}
 
 }  // namespace artgen

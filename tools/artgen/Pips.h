@@ -6,8 +6,12 @@
 
 namespace artgen {
 
+// The classic two colours, or four: spades black, hearts red, diamonds blue,
+// clubs green.
+enum class Palette { Classic, FourColour };
+
 QPainterPath suitPath(QChar suit);  // 'B' diamonds, 'H' hearts, 'T' clubs, 'P' spades
-QColor suitColor(QChar suit);
+QColor suitColor(QChar suit, Palette palette = Palette::Classic);
 bool isRedSuit(QChar suit);
 
 }  // namespace artgen

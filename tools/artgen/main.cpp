@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <cstring>
 
 #include "CardBacks.h"
 #include "CardFaces.h"
@@ -19,6 +20,8 @@ namespace {
 
 const char* const kSuits = "BHTP";
 const char* const kRanks = "67890JQKA";
+// The suits whose colour the four-colour deck changes: diamonds blue, clubs green.
+const char* const kFourColourSuits = "BT";
 
 bool failed = false;
 
@@ -57,7 +60,8 @@ QImage contactSheet(int scale) {
     const int gap = 6;
     const int cellW = 72 + gap, cellH = 96 + gap;
     const int width = gap + 9 * cellW;
-    const int height = gap + 5 * cellH + 16 + 45 + 2 * gap;
+    // Four rows of faces, the two suits the four-colour deck recolours, the backs and icons.
+    const int height = gap + 7 * cellH + 16 + 45 + 2 * gap;
     QImage sheet(width * scale, height * scale, QImage::Format_RGB32);
     sheet.fill(QColor(0, 128, 0));
     QPainter p(&sheet);
@@ -68,7 +72,13 @@ QImage contactSheet(int scale) {
             p.drawImage(QRectF(gap + r * cellW, gap + s * cellH, code == "B8" ? 71 : 72, 96),
                         artgen::cardFace(code, scale));
         }
-    const int row = gap + 4 * cellH;
+    for (int s = 0; s < 2; ++s)
+        for (int r = 0; r < 9; ++r) {
+            const QString code = QString(QLatin1Char(kFourColourSuits[s])) + QLatin1Char(kRanks[r]);
+            p.drawImage(QRectF(gap + r * cellW, gap + (4 + s) * cellH, code == "B8" ? 71 : 72, 96),
+                        artgen::cardFace(code, scale, artgen::Palette::FourColour));
+        }
+    const int row = gap + 6 * cellH;
     p.drawImage(QRectF(gap, row, 72, 96), artgen::builtInBack(scale));
     for (int choice = 1; choice <= 6; ++choice)
         p.drawImage(QRectF(gap + choice * cellW, row, 72, 96), artgen::chooserBack(choice));
@@ -101,6 +111,10 @@ int main(int argc, char** argv) {
             const QString code = QString(QLatin1Char(*s)) + QLatin1Char(*r);
             const QString name = QString(QLatin1Char(*s)) + QLatin1Char('_') + QLatin1Char(*r);
             saveTablePicture(assets + "/cards/" + name, [&](int scale) { return artgen::cardFace(code, scale); });
+            if (std::strchr(kFourColourSuits, *s) != nullptr)
+                saveTablePicture(assets + "/cards4/" + name, [&](int scale) {
+                    return artgen::cardFace(code, scale, artgen::Palette::FourColour);
+                });
         }
     saveTablePicture(assets + "/back", [](int scale) { return artgen::builtInBack(scale); });
     save(artgen::heartIcon(32), assets + "/icons/heart32.png");

@@ -1,4 +1,5 @@
-// Renders the game's windows offscreen into PNG files:
+// Renders the game's windows offscreen into PNG files (the four-colour deck in
+// in-play-four-colour.png):
 //   virsella-screenshot OUTPUT_FOLDER [SCALE]
 // Run it from a game folder (for the card backs of the chooser).
 
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
     bool ok = save(window, folder, QStringLiteral("opening.png"));
     playSome(program, *window.play());
     ok = save(window, folder, QStringLiteral("in-play.png")) && ok;
+    window.setFourColour(true);
+    ok = save(window, folder, QStringLiteral("in-play-four-colour.png")) && ok;
+    window.setFourColour(false);
     ok = saveWithMenu(window, QStringLiteral("mnuPlay"), folder, QStringLiteral("menu-play.png")) && ok;
 
     virsella::ui::DealDialog deal(program, &window);

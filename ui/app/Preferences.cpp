@@ -12,6 +12,7 @@ namespace virsella::ui {
 
 namespace {
 const QString kScaleKey = QStringLiteral("table/scale");
+const QString kFourColourKey = QStringLiteral("table/fourColour");
 
 // The settings file, or nothing when it is no regular file of a settings
 // file's size: QSettings would block on a FIFO and read a huge file whole.
@@ -36,6 +37,15 @@ int Preferences::scalePercent() {
 
 void Preferences::setScalePercent(int percent) {
     if (const auto stored = settings()) stored->setValue(kScaleKey, percent);
+}
+
+bool Preferences::fourColour() {
+    const auto stored = settings();
+    return stored && stored->value(kFourColourKey, false).toBool();
+}
+
+void Preferences::setFourColour(bool on) {
+    if (const auto stored = settings()) stored->setValue(kFourColourKey, on);
 }
 
 }  // namespace virsella::ui

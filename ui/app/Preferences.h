@@ -1,7 +1,7 @@
 #pragma once
 // What the game remembers for the player between runs, in the user's settings
-// (~/.config/virsella/virsella.conf), never in the game folder: only the
-// table's scale. A settings file that is not a regular file of at most
+// (~/.config/virsella/virsella.conf), never in the game folder: the table's
+// scale and the four-colour deck. A settings file that is not a regular file of at most
 // kFileLimit bytes is never opened: the game starts with its defaults and
 // leaves the file as it is.
 
@@ -11,14 +11,19 @@ namespace virsella::ui {
 
 class Preferences {
 public:
-    static constexpr int kScales[] = {100, 150, 200};
+    // The scale in percent; kFit: the table fills the window.
+    static constexpr int kFit = 0;
+    static constexpr int kScales[] = {100, 150, 200, kFit};
     static constexpr qint64 kFileLimit = 64 * 1024;
 
     static QString filePath();
 
-    // 100, 150 or 200; 100 unless the player chose otherwise.
+    // 100, 150, 200 or kFit; 100 unless the player chose otherwise.
     static int scalePercent();
     static void setScalePercent(int percent);
+    // The four-colour deck; off unless the player chose it.
+    static bool fourColour();
+    static void setFourColour(bool on);
 };
 
 }  // namespace virsella::ui

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     virsella::SystemClock clock;
     virsella::ui::MainWindow window(program, clock);
     window.setScalePercent(virsella::ui::Preferences::scalePercent());
+    window.setFourColour(virsella::ui::Preferences::fourColour());
     window.show();
     return app.exec();
 }

@@ -18,8 +18,10 @@ QPixmap Artwork::masterFor(const QString& path, const QSize& devicePixels) {
     return best;
 }
 
-QString Artwork::cardFace(const QString& code) {
-    return QStringLiteral(":/cards/%1_%2.png").arg(code.at(0)).arg(code.at(1));
+QString Artwork::cardFace(const QString& code, bool fourColour) {
+    // Hearts and spades keep their colours in the four-colour deck.
+    const bool recoloured = fourColour && (code.at(0) == QLatin1Char('B') || code.at(0) == QLatin1Char('T'));
+    return QStringLiteral(":/%1/%2_%3.png").arg(recoloured ? QStringLiteral("cards4") : QStringLiteral("cards")).arg(code.at(0)).arg(code.at(1));
 }
 
 QString Artwork::builtInBack() { return QStringLiteral(":/back.png"); }

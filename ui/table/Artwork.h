@@ -9,8 +9,9 @@ namespace virsella::ui {
 
 class Artwork {
 public:
-    // Resource paths of a card code's face ("B6") and of the built-in back.
-    static QString cardFace(const QString& code);
+    // Resource paths of a card code's face ("B6"), in the classic colours or
+    // the four-colour deck's (diamonds blue, clubs green), and of the built-in back.
+    static QString cardFace(const QString& code, bool fourColour = false);
     static QString builtInBack();
     static QIcon windowIcon();
     // Frame 0..3 of the turning heart.

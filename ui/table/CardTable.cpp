@@ -91,7 +91,14 @@ void CardTable::place(PictureBox* picture) {
 }
 
 void CardTable::loadFaces() {
-    for (auto it = cards_.cbegin(); it != cards_.cend(); ++it) it.value()->setResource(Artwork::cardFace(it.key()));
+    for (auto it = cards_.cbegin(); it != cards_.cend(); ++it)
+        it.value()->setResource(Artwork::cardFace(it.key(), fourColour_));
+}
+
+void CardTable::setFourColour(bool fourColour) {
+    if (fourColour == fourColour_) return;
+    fourColour_ = fourColour;
+    loadFaces();
 }
 
 void CardTable::layOutOpening() {

@@ -39,6 +39,9 @@ public:
 
     // 1 is the game's own size; 1.5 and 2 enlarge everything on the table.
     void setScale(double scale);
+    // The faces in four colours (diamonds blue, clubs green) or the classic two.
+    void setFourColour(bool fourColour);
+    bool fourColour() const { return fourColour_; }
     double scale() const { return scale_; }
     // The table's own size at the scale: its client area.
     QSize tableSize() const;
@@ -117,6 +120,7 @@ private:
     QHash<PictureBox*, QPoint> twips_;  // every card's place in twips
     PictureBox* back_ = nullptr;
     double scale_ = 1.0;
+    bool fourColour_ = false;
     QList<Target> targets_;
     int mark_ = -1;
     bool keyboardUsed_ = false;

@@ -27,6 +27,7 @@
 #include "table/Artwork.h"
 #include "table/CardTable.h"
 #include "table/PictureBox.h"
+#include "table/Twips.h"
 
 namespace virsella::ui {
 
@@ -138,7 +139,12 @@ void MainWindow::run(Command command) {
     case Command::Journal: Journal_Click(); break;
     case Command::Scale100:
     case Command::Scale150:
-    case Command::Scale200: Scale_Click(rowOf(command).choice); break;
+    case Command::Scale200:
+    case Command::ScaleFit: Scale_Click(rowOf(command).choice); break;
+    case Command::FourColour:
+        setFourColour(action(command)->isChecked());
+        Preferences::setFourColour(action(command)->isChecked());
+        break;
     case Command::Help: openHelp(QStringLiteral("Game.html")); break;
     case Command::Story: openHelp(QStringLiteral("Histr.html")); break;
     case Command::About: mnuAbout_Click(); break;
@@ -150,16 +156,42 @@ bool MainWindow::confirmAbandon() {
 }
 
 void MainWindow::setScalePercent(int percent) {
-    const double scale = percent / 100.0;
-    table_->setScale(scale);
     for (const MenuRow& row : menuRows())
         if (row.kind == MenuRow::Kind::Choice && row.choice == percent) action(row.command)->setChecked(true);
+    fitting_ = percent == Preferences::kFit;
+    if (fitting_) {
+        fitTable();
+        return;
+    }
+    table_->setScale(percent / 100.0);
     // The window fits the table, as far as the screen allows.
     QSize size = table_->tableSize() + QSize(0, menuBar()->sizeHint().height());
     if (percent != 100) {
         if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
     }
     resize(size);
+}
+
+void MainWindow::fitTable() {
+    // Proportions kept, never below the game's own size.
+    const QSize room = scrollArea_->viewport()->size();
+    const QSize own = pxSize(9585, 6435);
+    const double scale = std::max(1.0, std::min(double(room.width()) / own.width(), double(room.height()) / own.height()));
+    table_->setScale(scale);
+    // Larger, it fills the window exactly; at its own size, a smaller window scrolls.
+    table_->setMinimumSize(scale > 1.0 ? QSize(0, 0) : own);
+}
+
+double MainWindow::dialogScale() const { return fitting_ ? 1.0 : table_->scale(); }
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (fitting_) fitTable();
+}
+
+void MainWindow::setFourColour(bool on) {
+    action(Command::FourColour)->setChecked(on);
+    table_->setFourColour(on);
 }
 
 void MainWindow::Scale_Click(int percent) {
@@ -183,7 +215,7 @@ void MainWindow::New_Click() {
 void MainWindow::ChangeR_Click() {
     if (!confirmAbandon()) return;
     {
-        DealDialog dialog(program_, this, table_->scale());
+        DealDialog dialog(program_, this, dialogScale());
         dialog.exec();
     }
     play_->startDeal();
@@ -191,7 +223,7 @@ void MainWindow::ChangeR_Click() {
 
 void MainWindow::ChDesk_Click() {
     BackChooser chooser(program_, [this](const QPixmap& pixmap) { table_->setStockPixmap(pixmap); }, this,
-                        table_->scale());
+                        dialogScale());
     chooser.exec();
 }
 
@@ -241,7 +273,7 @@ void MainWindow::openHelp(const QString& fileName) {
 }
 
 void MainWindow::mnuAbout_Click() {
-    AboutBox about(program_, this, table_->scale());
+    AboutBox about(program_, this, dialogScale());
     about.exec();
 }
 
@@ -255,13 +287,13 @@ void MainWindow::Winnable_Click() {
 
 void MainWindow::showAnalysis(const DealAnalysis& analysis, DealStand stand) {
     const QString deal = fromUtf8(program_.DealNoText).trimmed();
-    AnalysisDialog dialog(analysis, stand, play_->game().steps().size(), deal, this, table_->scale());
+    AnalysisDialog dialog(analysis, stand, play_->game().steps().size(), deal, this, dialogScale());
     dialog.exec();
     if (dialog.returnChosen()) play_->returnToStep(analysis.losingStep);
 }
 
 void MainWindow::Journal_Click() {
-    JournalDialog dialog(play_->readJournal(), this, table_->scale());
+    JournalDialog dialog(play_->readJournal(), this, dialogScale());
     dialog.exec();
 }
 

@@ -38,13 +38,17 @@ public:
     Play* play() const { return play_; }
     QAction* action(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
     // 100 (the game's own size), 150 or 200: the table, the window and the
-    // dialogs grow by that much.
+    // dialogs grow by that much. Preferences::kFit: the table fills the window
+    // as the player sizes it, never below its own size; the dialogs keep theirs.
     void setScalePercent(int percent);
+    // The four-colour deck on the table, with its check mark.
+    void setFourColour(bool on);
     QTimer* iconTimer() { return &iconTimer_; }
     HelpWindow* helpWindow() const { return help_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -56,6 +60,8 @@ private:
     // Commands that cannot act are greyed out, and back as soon as they can.
     void updateCommands();
     void showAnalysis(const DealAnalysis& analysis, DealStand stand);
+    void fitTable();
+    double dialogScale() const;
     // A deal nobody ended, left by a kill, a crash or a power failure: the
     // player is asked whether to go on with it.
     void offerInterruptedDeal();
@@ -81,6 +87,7 @@ private:
     std::array<QAction*, kCommandCount> actions_{};
     QActionGroup* scales_ = nullptr;
     bool shown_ = false;
+    bool fitting_ = false;
 };
 
 }  // namespace virsella::ui

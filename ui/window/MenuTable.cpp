@@ -35,6 +35,8 @@ constexpr MenuRow kRows[] = {
     {2, Kind::Choice, "mnuScale100", "&100 %", {}, Command::Scale100, 100},
     {2, Kind::Choice, "mnuScale150", "1&50 %", {}, Command::Scale150, 150},
     {2, Kind::Choice, "mnuScale200", "&200 %", {}, Command::Scale200, 200},
+    {2, Kind::Choice, "mnuScaleFit", "По &размеру окна", {}, Command::ScaleFit, 0},
+    {1, Kind::Toggle, "mnuFourColour", "&Четырёхцветная колода", {}, Command::FourColour},
     {0, Kind::Menu, "mnuHelp", "&?"},
     {1, Kind::Plain, "Help", "&Вызов справки", Qt::Key_F1, Command::Help},
     {1, Kind::Plain, "Story", "&History", {}, Command::Story},

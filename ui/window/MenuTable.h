@@ -12,7 +12,8 @@ namespace virsella::ui {
 enum class Command {
     New, ChangeR, Hi, ChDesk, Sound, Exit,       // Игра
     Undo, Hint, Demo, Position, Winnable, Analysis, Journal,  // Ход
-    Scale100, Scale150, Scale200,               // Вид → Масштаб
+    Scale100, Scale150, Scale200, ScaleFit,     // Вид → Масштаб
+    FourColour,                                 // Вид
     Help, Story, About,                         // ?
 };
 inline constexpr int kCommandCount = static_cast<int>(Command::About) + 1;
@@ -32,7 +33,7 @@ struct MenuRow {
     const char* caption;  // "&" before the access letter; "" for a separator
     QKeyCombination key = {};
     Command command = Command::New;  // Plain, Toggle and Choice
-    int choice = 0;                  // Choice: its value (the scale in percent)
+    int choice = 0;                  // Choice: its value (the scale in percent; 0 fits the window)
 
     // The key, or none (a row without one holds Qt::Key_unknown).
     QKeySequence shortcut() const { return key == QKeyCombination() ? QKeySequence() : QKeySequence(key); }
