@@ -5,7 +5,6 @@
 #include "Clock.h"
 #include "ProgramState.h"
 #include "StartupProbe.h"
-#include "app/Preferences.h"
 #include "app/Translations.h"
 #include "window/MainWindow.h"
 
@@ -15,8 +14,7 @@ int main(int argc, char** argv) {
     virsella::ProgramState program;
     virsella::SystemClock clock;
     virsella::ui::MainWindow window(program, clock);
-    window.setScalePercent(virsella::ui::Preferences::scalePercent());
-    window.setFourColour(virsella::ui::Preferences::fourColour());
+    window.applyPreferences();
     StartupProbe probe(&window);
     window.show();
     return app.exec();

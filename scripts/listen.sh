@@ -43,15 +43,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 4>"$work/display"
-Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+source "$root/scripts/lib/desktop.sh"
+start_desktop "$work"
 
 # A speech server of its own: espeak-ng in Russian through libao, which finds
 # the sound card or, without one, fails at once instead of hanging; its

@@ -18,17 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display, told through a descriptor.
-exec 4>"$work/display"
-Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+source "$(dirname "$0")/../../scripts/lib/desktop.sh"
+start_desktop "$work"
 status=0
 /usr/bin/python3 "$script" || status=$?
 if ((status != 0)); then

@@ -4,7 +4,6 @@
 #include <QApplication>
 
 #include "Clock.h"
-#include "Preferences.h"
 #include "ProgramState.h"
 #include "Translations.h"
 #include "window/MainWindow.h"
@@ -16,8 +15,7 @@ int main(int argc, char** argv) {
     virsella::ProgramState program;
     virsella::SystemClock clock;
     virsella::ui::MainWindow window(program, clock);
-    window.setScalePercent(virsella::ui::Preferences::scalePercent());
-    window.setFourColour(virsella::ui::Preferences::fourColour());
+    window.applyPreferences();
     window.show();
     return app.exec();
 }

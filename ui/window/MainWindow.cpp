@@ -189,6 +189,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     if (fitting_) fitTable();
 }
 
+void MainWindow::applyPreferences() {
+    setScalePercent(Preferences::scalePercent());
+    setFourColour(Preferences::fourColour());
+}
+
 void MainWindow::setFourColour(bool on) {
     action(Command::FourColour)->setChecked(on);
     table_->setFourColour(on);

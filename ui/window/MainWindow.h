@@ -43,6 +43,8 @@ public:
     void setScalePercent(int percent);
     // The four-colour deck on the table, with its check mark.
     void setFourColour(bool on);
+    // The player's choices kept from the last run: the scale and the deck.
+    void applyPreferences();
     QTimer* iconTimer() { return &iconTimer_; }
     HelpWindow* helpWindow() const { return help_; }
 

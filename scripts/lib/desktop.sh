@@ -1,0 +1,18 @@
+# A desktop of its own for the screen-reader tests and scripts: a free X display
+# (Xvfb), the accessibility bus and a window manager. Run inside a session bus
+# of its own (dbus-run-session).
+#   source scripts/lib/desktop.sh; start_desktop WORK_FOLDER
+# Exports DISPLAY; adds the processes it starts to the array `pids`.
+start_desktop() {
+    local work=$1
+    exec 4>"$work/display"  # Xvfb tells the display it took through this descriptor
+    Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 300); do [[ -s $work/display ]] && break; sleep 0.1; done
+    export DISPLAY=":$(head -n1 "$work/display")"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+    pids+=($!)
+    openbox >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    sleep 1
+}
