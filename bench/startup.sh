@@ -34,7 +34,7 @@ done
 measure() {  # program [scale] -> "milliseconds rss_kb"
     local start output painted rss
     start=$(date +%s%N)
-    output=$(cd build-bench/game && XDG_CONFIG_HOME="$settings/${2:-100}" XDG_DATA_HOME="$settings/data" "../bin/$1" 2>/dev/null)
+    output=$(cd build-bench/game && XDG_CONFIG_HOME="$settings/${2:-100}" XDG_STATE_HOME="$settings/state" "../bin/$1" 2>/dev/null)
     painted=$(awk '/^painted_ns/ {print $2}' <<<"$output")
     rss=$(awk '/^rss_kb/ {print $2}' <<<"$output")
     echo "$(( (painted - start) / 1000000 )) $rss"

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <charconv>
 #include <cmath>
 
@@ -62,7 +61,14 @@ bool DealKeeper::claim() {
 }
 
 QString DealKeeper::defaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/virsella/deal-in-play");
+    // The user's state folder: where a program keeps what it takes up again
+    // at its next start. Never the game folder, which for an installed game is
+    // the user's data folder.
+    const QByteArray state = qgetenv("XDG_STATE_HOME");
+    const QString base = !state.isEmpty() && QDir::isAbsolutePath(QFile::decodeName(state))
+                             ? QFile::decodeName(state)
+                             : QDir::homePath() + QStringLiteral("/.local/state");
+    return base + QStringLiteral("/virsella/deal-in-play");
 }
 
 std::string DealKeeper::format(const KeptDeal& deal) {
@@ -109,13 +115,14 @@ std::optional<QString> DealKeeper::keep(const KeptDeal& deal) {
 }
 
 void DealKeeper::forget() {
-    if (!claim()) return;
+    if (!QFileInfo::exists(path_) || !claim()) return;
     // Only a regular file of ours is removed, never a folder or a device in its place.
     if (FileAccess::read(path_, kFileLimit, FileAccess::Part::Nothing).ok()) QFile::remove(path_);
 }
 
 std::optional<KeptDeal> DealKeeper::read() {
-    if (!claim()) return std::nullopt;
+    // Nothing kept: no lock is taken, no file made.
+    if (!QFileInfo::exists(path_) || !claim()) return std::nullopt;
     const FileAccess::Read file = FileAccess::read(path_, kFileLimit);
     if (!file.ok()) return std::nullopt;
     return parse(std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));

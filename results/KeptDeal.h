@@ -37,7 +37,8 @@ public:
     DealKeeper(const DealKeeper&) = delete;
     DealKeeper& operator=(const DealKeeper&) = delete;
 
-    // Where the game keeps it: "deal-in-play" in the user's data folder.
+    // Where the game keeps it: "deal-in-play" in the user's state folder
+    // ($XDG_STATE_HOME/virsella, by default ~/.local/state/virsella).
     static QString defaultPath();
     const QString& path() const { return path_; }
 

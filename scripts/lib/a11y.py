@@ -111,7 +111,7 @@ def start_game(program=None, folder=None, log="game.log"):
     folder = folder or os.path.join(work, "game")
     os.makedirs(folder, exist_ok=True)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-               XDG_CONFIG_HOME=os.path.join(work, "config"), XDG_DATA_HOME=os.path.join(work, "data"))
+               XDG_CONFIG_HOME=os.path.join(work, "config"), XDG_DATA_HOME=os.path.join(work, "data"), XDG_STATE_HOME=os.path.join(work, "state"))
     return subprocess.Popen([program or os.environ["VIRSELLA_GAME"]], cwd=folder, env=env,
                             stdout=open(os.path.join(work, log), "w"), stderr=subprocess.STDOUT)
 

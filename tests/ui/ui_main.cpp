@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(data.path() + QStringLiteral("/state")));
     QApplication app(argc, argv);
     // As the game starts: Qt's own texts in Russian.
     virsella::ui::Translations::install(app);

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     if (argc >= 3) qputenv("QT_SCALE_FACTOR", argv[2]);
     // The player's own kept deal is never offered to the tool.
     QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(data.path()));
     QApplication app(argc, argv);
     virsella::ui::Translations::install(app);
     if (argc < 2) {
