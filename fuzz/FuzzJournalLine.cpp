@@ -1,5 +1,6 @@
 // The play record's reader on any text: every line is either an entry or
-// skipped, and an entry is exactly the line the game would write for it.
+// skipped, and an entry is exactly the line the game would write for it (a
+// line of an earlier version, without the help, is that line less its last field).
 
 #include <cstdint>
 #include <cstdlib>
@@ -7,11 +8,22 @@
 
 #include "Journal.h"
 
+namespace {
+
+// The line the game writes for an entry, as it stood in the text read.
+std::string asRead(const virsella::JournalEntry& entry) {
+    std::string line = virsella::Journal::formatLine(entry);
+    if (!entry.helps) line.erase(line.rfind('\t'), std::string::npos).push_back('\n');
+    return line;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     if (const auto entry = virsella::Journal::parseLine(text))
-        if (virsella::Journal::formatLine(*entry) != text + "\n") std::abort();
+        if (asRead(*entry) != text + "\n") std::abort();
 
     const virsella::Journal::Reading reading = virsella::Journal::parse(text);
     std::size_t lines = 0;
@@ -19,10 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!text.empty() && text.back() != '\n') ++lines;
     if (reading.entries.size() + static_cast<std::size_t>(reading.skipped) != lines) std::abort();
     for (const virsella::JournalEntry& entry : reading.entries) {
+        if (text.find(asRead(entry)) == std::string::npos) std::abort();
+        // Written anew, it reads back the same, its help now said.
         const std::string line = virsella::Journal::formatLine(entry);
-        if (text.find(line) == std::string::npos) std::abort();
         const auto again = virsella::Journal::parseLine(std::string_view(line).substr(0, line.size() - 1));
-        if (!again || !(*again == entry)) std::abort();
+        virsella::JournalEntry written = entry;
+        written.helps = entry.helps.value_or(0);
+        if (!again || !(*again == written)) std::abort();
     }
     return 0;
 }

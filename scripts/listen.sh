@@ -61,7 +61,8 @@ XDG_CONFIG_HOME="$work/config" speech-dispatcher -s -t 0 >"$work/speech-dispatch
 pids+=($!)
 sleep 1
 orca --replace -u "$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
-pids+=($!)
+orca=$!
+pids+=($orca)
 sleep 5
 
 mkdir -p "$work/game"
@@ -72,11 +73,22 @@ pids+=($!)
 # Deal 13's winning line, as the solver finds it, played by keys.
 line=$("$root/build/bin/virsella-cli" solve 13 | head -n1 | cut -d' ' -f4-)
 /usr/bin/python3 "$root/scripts/lib/play_by_ear.py" "$line"
-sleep 3
-
-echo "--- Orca said (from its debug log, $work/orca.log):"
-grep -a "SPEECH OUTPUT:" "$work/orca.log" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{.*$//" -e "s/'$//"
+# Orca may still be speaking what it heard last (on a busy machine, seconds
+# behind): wait until its log has been still for three seconds.
+last=-1
+for _ in $(seq 120); do
+    size=$(stat -c %s "$work/orca.log")
+    [[ $size == "$last" ]] && break
+    last=$size
+    sleep 3
+done
 if [[ $keep == --keep ]]; then
     echo "--- DISPLAY=$DISPLAY; everything runs until Enter."
     read -r
 fi
+# Orca writes its log out in full as it ends.
+kill -TERM "$orca" 2>/dev/null || true
+for _ in $(seq 100); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
+
+echo "--- Orca said (from its debug log, $work/orca.log):"
+grep -a "SPEECH OUTPUT:" "$work/orca.log" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{.*$//" -e "s/'$//"
