@@ -33,6 +33,8 @@ export QT_QPA_PLATFORM=xcb
 export ASAN_OPTIONS="log_path=$work/asan:detect_leaks=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="log_path=$work/ubsan:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$repo/scripts/lib/lsan.supp"
+# The player's own settings and kept deal are never touched.
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
 
 pid=
 cleanup() {
