@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
             for (int step = 0; step < length && program.InPlay == 1; ++step) {
                 const auto choices = virsella::DealAnalyser::possibleSteps(game.table());
                 const std::string& chosen = choices[random() % choices.size()];
-                chosen == "S" ? game.Main(1, "") : game.Main(2, chosen);
+                game.takeStep(chosen);
             }
             const auto start = std::chrono::steady_clock::now();
             const virsella::DealAnalysis analysis = virsella::DealAnalyser::analyse(

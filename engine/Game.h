@@ -34,6 +34,9 @@ public:
     // Mode 0 "New" / 4 "": new game; 1: stock click; 2: card click with its code.
     Outcome Main(std::int16_t GO, std::string_view V1);
 
+    // One step as steps() records it: "S" the stock, else a card's code.
+    Outcome takeStep(std::string_view step) { return step == "S" ? Main(1, "") : Main(2, step); }
+
     // A new game with the deal number from the clock.
     Outcome NewG();
     // Starts a deal with the current DealNo, in the mode HasDealt calls for.

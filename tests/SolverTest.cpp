@@ -166,7 +166,7 @@ TEST_F(SolverTest, AgreesWithAPlainSearch) {
         replay.restoreTable(table);
         shell.clearLog();
         for (const std::string& step : solution.line)
-            replayResults.settle(replay.Main(step == "S" ? 1 : 2, step == "S" ? "" : step));
+            replayResults.settle(replay.takeStep(step));
         EXPECT_EQ(shell.questions, std::vector<std::string>{std::string(kWinText)}) << "round " << round;
     }
     EXPECT_GT(winnable, 5);

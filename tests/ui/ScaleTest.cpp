@@ -91,16 +91,20 @@ TEST_F(ScaleTest, FitToTheWindow) {
         {{1278, 1000}, {144, 192}, {160, 16}},  // as wide as 200 %, so higher than needed
         {{400, 300}, {72, 96}, {80, 8}},        // smaller than the game's own: it scrolls
     };
+    ui::PictureBox* second = card(QString::fromStdString(window->play()->game().table().topCard(2)));
+    // A window system may size the window later than asked: waited for, not slept on.
+    const auto resizeTo = [&](QSize room) {
+        const QSize size = room + QSize(0, bar);
+        window->resize(size);
+        (void)QTest::qWaitFor([&] { return window->size() == size; });  // a miss shows in the checks below
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room.width());
-        window->resize(c.room + QSize(0, bar));
-        QTest::qWait(20);
-        ui::PictureBox* second = card(QString::fromStdString(window->play()->game().table().topCard(2)));
+        resizeTo(c.room);
         EXPECT_EQ(second->size(), c.card);
         EXPECT_EQ(second->pos(), c.slot2);
     }
-    window->resize(QSize(1278, 858) + QSize(0, bar));
-    QTest::qWait(20);
+    resizeTo({1278, 858});
     answerer.press(QMessageBox::Yes).then([](QWidget* dialog) {
         EXPECT_EQ(dialog->size(), QSize(217, 135)) << "the deal dialog at its own size";
         dialog->close();

@@ -96,7 +96,6 @@ void Play::run(Game::Outcome outcome, const Happening& change) {
     }
     const unsigned deal = game_.dealSerial();
     results_.settle(outcome);
-    keepDeal();
     if (game_.dealSerial() != deal) {
         // The player asked for the next deal.
         updateTargets();
@@ -130,9 +129,10 @@ void Play::undo() {
     emit changed();
     // A stock click took back puts its card back on top of the stock.
     const TableState& table = game_.table();
-    Happening back{Happening::Kind::TookBack, undone, MoveRule::clickedSlot(table, undone)};
-    if (undone == "S") back = {Happening::Kind::TookBack, codeOfSymbol(program_.Deck[static_cast<std::size_t>(table.DeckPos - 1)]), 0};
-    emit happened(back);
+    if (undone == "S")
+        emit happened({Happening::Kind::TookBack, codeOfSymbol(program_.Deck[static_cast<std::size_t>(table.DeckPos - 1)]), 0});
+    else
+        emit happened({Happening::Kind::TookBack, undone, MoveRule::clickedSlot(table, undone)});
 }
 
 void Play::returnToStep(std::size_t step) {
@@ -236,13 +236,13 @@ bool Play::resume(const KeptDeal& deal) {
     Game check(trial, quiet, clock_);
     check.startDeal();
     for (const std::string& step : deal.steps)
-        if (check.Main(step == "S" ? 1 : 2, step == "S" ? "" : step) != Game::Outcome::Changed) {
+        if (check.takeStep(step) != Game::Outcome::Changed) {
             keeper_.forget();
             return false;
         }
     program_.DealNo = number;
     game_.startDeal();
-    for (const std::string& step : deal.steps) game_.Main(step == "S" ? 1 : 2, step == "S" ? "" : step);
+    for (const std::string& step : deal.steps) game_.takeStep(step);
     results_.restoreHelps(deal.helps);
     updateTargets();
     emit changed();

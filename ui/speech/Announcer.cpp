@@ -61,7 +61,6 @@ Announcer::Announcer(QWidget& window) : QObject(&window), report_(QAccessible::u
 
 void Announcer::say(const QString& text) {
     if (text.isEmpty()) return;
-    last_ = text;
     // A box may be up before the table has heard it lost the keyboard.
     if (QApplication::activeModalWidget() != nullptr) holding_ = true;
     if (holding_) {

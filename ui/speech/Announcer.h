@@ -33,9 +33,6 @@ public:
     void flush();
     bool holding() const { return holding_; }
     static constexpr qsizetype kHeld = 3;
-    // The message said last, or "".
-    const QString& lastText() const { return last_; }
-    QWidget* statusLine() const { return line_; }
 
     // Where the accessibility events go: Qt's bridge in the game; a test may
     // look at them instead.
@@ -54,7 +51,6 @@ private:
     QStringList held_;
     std::array<QWidget*, kNotes> notes_{};
     std::size_t next_ = 0;
-    QString last_;
     Report report_;
 };
 

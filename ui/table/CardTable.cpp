@@ -83,7 +83,7 @@ void CardTable::setScale(double scale) {
     update();
 }
 
-QSize CardTable::tableSize() const { return pxSize(kTableWidth, kTableHeight, scale_); }
+QSize CardTable::tableSize(double scale) { return pxSize(kTableWidth, kTableHeight, scale); }
 
 void CardTable::place(PictureBox* picture) {
     const QPoint at = twips_.value(picture);

@@ -43,8 +43,9 @@ public:
     void setFourColour(bool fourColour);
     bool fourColour() const { return fourColour_; }
     double scale() const { return scale_; }
-    // The table's own size at the scale: its client area.
-    QSize tableSize() const;
+    // The table's own size at its scale, or at `scale`: its client area.
+    QSize tableSize() const { return tableSize(scale_); }
+    static QSize tableSize(double scale);
 
     // The picture operations, positions in twips.
     void moveCard(const QString& code, int left, int top);

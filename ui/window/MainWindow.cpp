@@ -27,7 +27,6 @@
 #include "table/Artwork.h"
 #include "table/CardTable.h"
 #include "table/PictureBox.h"
-#include "table/Twips.h"
 
 namespace virsella::ui {
 
@@ -175,9 +174,10 @@ void MainWindow::setScalePercent(int percent) {
 void MainWindow::fitTable() {
     // Proportions kept, never below the game's own size.
     const QSize room = scrollArea_->viewport()->size();
-    const QSize own = pxSize(9585, 6435);
+    const QSize own = CardTable::tableSize(1.0);
     const double scale = std::max(1.0, std::min(double(room.width()) / own.width(), double(room.height()) / own.height()));
-    table_->setScale(scale);
+    // Every step of a drag comes here; the cards are laid anew only when their size changes.
+    if (scale != table_->scale()) table_->setScale(scale);
     // Larger, it fills the window exactly; at its own size, a smaller window scrolls.
     table_->setMinimumSize(scale > 1.0 ? QSize(0, 0) : own);
 }
