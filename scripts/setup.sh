@@ -10,13 +10,13 @@ shift
 source "$root/scripts/lib/packages.sh"
 
 packages=(
-    cmake g++ ninja-build pkg-config
+    cmake g++ ninja-build pkg-config libxcb1-dev
     qt6-base-dev qt6-multimedia-dev
     libgtest-dev libgmock-dev
     fonts-dejavu-core fonts-comic-neue qt6-translations-l10n
     desktop-file-utils appstream
     dpkg-dev debhelper lintian
-    xvfb dbus-daemon at-spi2-core python3-pyatspi xdotool openbox
+    xvfb dbus-daemon at-spi2-core python3-pyatspi xdotool x11-utils openbox
 )
 # The fuzz build needs clang and its libFuzzer runtime.
 [[ " $* " == *" -DVIRSELLA_FUZZ=ON "* ]] && packages+=(clang libclang-rt-14-dev)

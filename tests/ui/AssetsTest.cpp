@@ -1,5 +1,6 @@
 // Every image and sound the game uses: present, decodable, of the right size and
-// format; and the generator makes the committed files again, byte for byte.
+// format; and the generator makes the committed files again (pictures within a
+// rasteriser's rounding, every other file byte for byte).
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "table/Artwork.h"
@@ -165,23 +168,70 @@ TEST(Assets, HelpDocumentsAndTheirPictures) {
     }
 }
 
-// The generator remakes every committed asset exactly.
+// How far a picture made again lies from the committed one: the largest
+// difference of any channel, alpha included, in levels of 255.
+int largestDifference(const QImage& made, const QImage& committed) {
+    if (made.isNull() || made.size() != committed.size()) return 255;
+    const QImage a = made.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = committed.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            for (const int shift : {0, 8, 16, 24})
+                largest = std::max(largest, std::abs(int((rowA[x] >> shift) & 0xff) - int((rowB[x] >> shift) & 0xff)));
+    }
+    return largest;
+}
+
+// The generator makes every committed asset again. Pictures are compared by
+// their pixels: Qt rasterises gradients and edges with code it picks for the
+// processor, and image encoders change between releases, so a level or two
+// here and there is no fault; a changed drawing moves pixels much further.
+// Every other file (sounds, lists) is compared byte for byte.
+constexpr int kRasteriserLevels = 4;
+
 TEST(Assets, GeneratorMakesTheCommittedFilesAgain) {
     QTemporaryDir root;
     QProcess generator;
     generator.start(QStringLiteral(VIRSELLA_ARTGEN), {root.path()});
     ASSERT_TRUE(generator.waitForFinished(120000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
-    int compared = 0;
+    int pictures = 0, others = 0;
     for (QDirIterator it(root.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString made = it.next();
         const QString relative = QDir(root.path()).relativeFilePath(made);
-        QFile a(made), b(QStringLiteral(VIRSELLA_SOURCE_DIR "/") + relative);
+        const QString committed = QStringLiteral(VIRSELLA_SOURCE_DIR "/") + relative;
+        if (QRegularExpression(QStringLiteral("\\.(png|jpg|gif)$")).match(relative).hasMatch()) {
+            EXPECT_LE(largestDifference(QImage(made), QImage(committed)), kRasteriserLevels)
+                << relative.toStdString() << " is drawn differently from the committed file";
+            ++pictures;
+            continue;
+        }
+        QFile a(made), b(committed);
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << relative.toStdString();
         EXPECT_TRUE(a.readAll() == b.readAll()) << relative.toStdString() << " differs from the committed file";
-        ++compared;
+        ++others;
     }
-    EXPECT_GT(compared, 80);
+    EXPECT_GT(pictures, 80);
+    EXPECT_GT(others, 3);
+}
+
+// The comparison tells a rasteriser's level from a changed drawing.
+TEST(Assets, APictureDrawnDifferentlyIsCaught) {
+    QImage committed(16, 16, QImage::Format_ARGB32);
+    committed.fill(QColor(200, 30, 40));
+    QImage rounded = committed;
+    rounded.setPixelColor(3, 4, QColor(201, 29, 40));
+    QImage moved = committed;
+    moved.setPixelColor(3, 4, QColor(0, 128, 0));
+    QImage faded = committed;
+    faded.setPixelColor(3, 4, QColor(200, 30, 40, 200));
+    EXPECT_LE(largestDifference(rounded, committed), kRasteriserLevels);
+    EXPECT_GT(largestDifference(moved, committed), kRasteriserLevels);
+    EXPECT_GT(largestDifference(faded, committed), kRasteriserLevels);
+    EXPECT_GT(largestDifference(committed.scaled(16, 15), committed), kRasteriserLevels);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 
+#include "DisplayFlush.h"
 #include "ProgramState.h"
 #include "SpelledOnPurpose.h"
 #include "Utf8.h"
@@ -309,6 +310,7 @@ void MainWindow::Timer1_Timer() {
         return;
     }
     setWindowIcon(Artwork::iconFrame(program_.IconFrame));
+    flushDisplay();
     ++program_.IconFrame;
     if (program_.IconFrame == 4) program_.IconFrame = 0;
 }

@@ -1,0 +1,57 @@
+#!/usr/bin/python3
+# The window icon turns by itself during a deal: read from the X server's own
+# property (_NET_WM_ICON) of the real window, with no key or mouse used after
+# the deal is dealt.
+#   run.sh icon_test.py GAME_PROGRAM
+
+import hashlib
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib"))
+from a11y import key, start_game  # noqa: E402
+
+
+def window_id():
+    found = subprocess.run(["xdotool", "search", "--sync", "--name", "Вирселлы"], capture_output=True, text=True,
+                           timeout=60).stdout.split()
+    return found[0]
+
+
+def icon(window):
+    shown = subprocess.run(["xprop", "-id", window, "_NET_WM_ICON"], capture_output=True, check=True).stdout
+    return hashlib.sha1(shown).hexdigest()
+
+
+def main():
+    game = start_game()
+    window = window_id()
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False)
+    time.sleep(1.0)
+    still = {icon(window) for _ in range(10) if time.sleep(0.1) is None}
+    if len(still) != 1:
+        print("FAIL: the icon turns before any deal: %d pictures" % len(still))
+        return 1
+    key("F2")
+    time.sleep(0.5)
+    # Four seconds of watching, nothing pressed: the heart turns every 500 ms.
+    seen = []
+    end = time.monotonic() + 4.0
+    while time.monotonic() < end:
+        picture = icon(window)
+        if not seen or seen[-1] != picture:
+            seen.append(picture)
+        time.sleep(0.05)
+    game.terminate()
+    print("the icon changed %d times in 4 s, %d pictures" % (len(seen) - 1, len(set(seen))))
+    if len(seen) - 1 < 3 or len(set(seen)) < 4:
+        print("FAIL: the icon does not turn by itself")
+        return 1
+    print("icon test passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
