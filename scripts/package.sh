@@ -9,7 +9,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(mkdir -p "${1:-$root/build-deb}" && cd "${1:-$root/build-deb}" && pwd)
 source "$root/scripts/lib/packages.sh"
 # build-essential: dpkg-checkbuilddeps asks for it on every package build.
-install_packages build-essential dpkg-dev debhelper lintian cmake ninja-build qt6-base-dev qt6-multimedia-dev
+install_packages build-essential dpkg-dev debhelper lintian cmake ninja-build pkg-config libxcb1-dev qt6-base-dev qt6-multimedia-dev
 
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 # An ASCII folder: archivers read non-ASCII names only in a UTF-8 locale, which a

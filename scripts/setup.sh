@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build needs (only those missing), then
+# Installs the Debian packages the build needs (only those missing), then
 # configures and builds one build folder.
 #   scripts/setup.sh BUILD_DIR [CMAKE_ARGUMENTS...]
 set -euo pipefail
@@ -19,7 +19,7 @@ packages=(
     xvfb dbus-daemon at-spi2-core python3-pyatspi xdotool x11-utils openbox
 )
 # The fuzz build needs clang and its libFuzzer runtime.
-[[ " $* " == *" -DVIRSELLA_FUZZ=ON "* ]] && packages+=(clang libclang-rt-14-dev)
+[[ " $* " == *" -DVIRSELLA_FUZZ=ON "* ]] && packages+=(clang libclang-rt-dev)
 install_packages "${packages[@]}"
 
 cd "$root"

@@ -27,7 +27,8 @@ class Bus:
 
     def _on_event(self, event):
         try:
-            name = event.source.name or ""
+            # An announcement carries its words; any other event names its source.
+            name = str(event.any_data) if event.type.startswith("object:announcement") else event.source.name or ""
             role = event.source.getRoleName()
         except Exception:
             name, role = "?", "?"
@@ -56,9 +57,11 @@ class Bus:
         raise SystemExit("FAIL: timed out waiting for " + what)
 
     def spoken(self, since):
-        """The words the game said since event number `since`."""
+        """The words the game said since event number `since`: announcements
+        (Qt 6.8 and later) or notifications shown (Qt 6.4)."""
         return [e[1] for e in self.events[since:]
-                if e[0] == "object:state-changed:showing" and e[2] == "notification" and e[3] == 1]
+                if e[0].startswith("object:announcement")
+                or (e[0] == "object:state-changed:showing" and e[2] == "notification" and e[3] == 1)]
 
     def wait_to_say(self, since, pattern, what):
         regex = re.compile(pattern)

@@ -71,8 +71,11 @@ if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$root/usr/share/applications/org.virsella.Virsella.desktop" || fail "desktop entry"
 fi
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$root/usr/share/metainfo/org.virsella.Virsella.metainfo.xml" >/dev/null ||
-        fail "metainfo"
+    # No error and no warning, but the one thing the project cannot truthfully
+    # give: it has no web homepage (appstream 1.0 asks for one).
+    said=$(appstreamcli validate --no-net "$root/usr/share/metainfo/org.virsella.Virsella.metainfo.xml" 2>&1) || true
+    faults=$(grep -E '^[EW]: ' <<<"$said" | grep -v -E ':~: url-homepage-missing$' || true)
+    [[ -z $faults ]] || fail "metainfo: $faults"
 fi
 for size in 16 24 32 48 64 128 256; do
     [[ -f $root/usr/share/icons/hicolor/${size}x${size}/apps/org.virsella.Virsella.png ]] || fail "icon $size"

@@ -78,8 +78,7 @@ class SpeechTest : public WindowFixture {
 protected:
     SpeechTest() {
         window->announcer()->setReport([this](QAccessibleEvent* event) {
-            if (event->type() == QAccessible::ObjectShow)
-                said.push_back(QAccessible::queryAccessibleInterface(event->object())->text(QAccessible::Name));
+            if (const QString words = ui::Announcer::wordsOf(event); !words.isEmpty()) said.push_back(words);
         });
         // Words are said once the table has the keyboard and its mark is told.
         EXPECT_TRUE(QTest::qWaitFor([this] { return !window->announcer()->holding(); }, 5000));

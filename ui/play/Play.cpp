@@ -87,8 +87,7 @@ void Play::run(Game::Outcome outcome, const Happening& change) {
         return;
     }
     // The window shows the new position before any box is asked over it.
-    updateTargets();
-    emit changed();
+    showPosition();
     keepDeal();
     if (outcome == Game::Outcome::Changed) {
         emit happened(change);
@@ -98,8 +97,7 @@ void Play::run(Game::Outcome outcome, const Happening& change) {
     results_.settle(outcome);
     if (game_.dealSerial() != deal) {
         // The player asked for the next deal.
-        updateTargets();
-        emit changed();
+        showPosition();
         emit happened({Happening::Kind::NewDeal});
     } else {
         emit happened({Happening::Kind::Ended, {}, 0, outcome == Game::Outcome::Won});
@@ -125,8 +123,7 @@ void Play::undo() {
     game_.undo();
     results_.noteHelp(JournalEntry::Undo);
     keepDeal();
-    updateTargets();
-    emit changed();
+    showPosition();
     // A stock click took back puts its card back on top of the stock.
     const TableState& table = game_.table();
     if (undone == "S")
@@ -140,8 +137,7 @@ void Play::returnToStep(std::size_t step) {
     if (!game_.returnToStep(step)) return;
     results_.noteHelp(JournalEntry::Return);
     keepDeal();
-    updateTargets();
-    emit changed();
+    showPosition();
     emit happened({Happening::Kind::Returned, {}, static_cast<int>(step)});
 }
 
@@ -244,8 +240,7 @@ bool Play::resume(const KeptDeal& deal) {
     game_.startDeal();
     for (const std::string& step : deal.steps) game_.takeStep(step);
     results_.restoreHelps(deal.helps);
-    updateTargets();
-    emit changed();
+    showPosition();
     emit happened({Happening::Kind::Resumed});
     keepDeal();
     return true;
@@ -253,6 +248,14 @@ bool Play::resume(const KeptDeal& deal) {
 
 bool Play::nothingElseOpen() {
     return QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr;
+}
+
+void Play::showPosition() {
+    // The title the engine set during its call, once: a deal of three cards
+    // is one change of the title, not three.
+    shell_->showTitle();
+    updateTargets();
+    emit changed();
 }
 
 void Play::updateTargets() {

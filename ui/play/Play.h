@@ -107,6 +107,8 @@ private:
     void solved(const Solution& solution, bool forDemo);
     // Nothing else is open that an answer could land inside.
     static bool nothingElseOpen();
+    // The window shows the position: the title, the table's targets, the commands.
+    void showPosition();
     void updateTargets();
     // The deal in play on disk, or no file once it has ended or was left.
     void keepDeal();

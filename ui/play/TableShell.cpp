@@ -1,5 +1,7 @@
 #include "TableShell.h"
 
+#include <utility>
+
 #include "Utf8.h"
 #include "sound/SoundBoard.h"
 #include "table/CardTable.h"
@@ -15,7 +17,11 @@ void TableShell::cardToBack(std::string_view code) { table_.cardToBack(fromUtf8(
 void TableShell::showBack() { table_.setStockVisible(true); }
 void TableShell::hideBack() { table_.setStockVisible(false); }
 void TableShell::backToFront() { table_.stockToFront(); }
-void TableShell::setTitle(const std::string& title) { showTitle_(fromUtf8(title)); }
+void TableShell::setTitle(const std::string& title) { title_ = fromUtf8(title); }
+
+void TableShell::showTitle() {
+    if (title_) showTitle_(*std::exchange(title_, std::nullopt));
+}
 void TableShell::playSound(Sound sound) { sounds_.play(sound); }
 
 }  // namespace virsella::ui

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "Shell.h"
 
@@ -24,13 +25,17 @@ public:
     void showBack() override;
     void hideBack() override;
     void backToFront() override;
+    // The title is kept until showTitle(): the engine writes it with every
+    // card it deals, and the window shows the last of them once.
     void setTitle(const std::string& title) override;
     void playSound(Sound sound) override;
+    void showTitle();
 
 private:
     CardTable& table_;
     SoundBoard& sounds_;
     ShowTitle showTitle_;
+    std::optional<QString> title_;
 };
 
 }  // namespace virsella::ui

@@ -8,6 +8,25 @@
 
 namespace virsella::ui {
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+Announcer::Announcer(QWidget& window) : QObject(&window), window_(window), report_(QAccessible::updateAccessibility) {}
+
+// From the window itself: a reader handles what its window says whatever else
+// it filters, and speaks the announcement once, without a role.
+void Announcer::tell(const QString& text) {
+    QAccessibleAnnouncementEvent announcement(&window_, text);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    report_(&announcement);
+}
+
+QString Announcer::wordsOf(QAccessibleEvent* event) {
+    return event->type() == QAccessible::Announcement ? static_cast<QAccessibleAnnouncementEvent*>(event)->message()
+                                                      : QString();
+}
+
+#else
+
 namespace {
 
 // The two kinds of widget the announcer is made of; they draw nothing.
@@ -43,21 +62,36 @@ QAccessibleInterface* announcerInterfaces(const QString&, QObject* object) {
 
 }  // namespace
 
-Announcer::Announcer(QWidget& window) : QObject(&window), report_(QAccessible::updateAccessibility) {
+Announcer::Announcer(QWidget& window) : QObject(&window), window_(window), report_(QAccessible::updateAccessibility) {
     static const bool installed = [] {
         QAccessible::installFactory(announcerInterfaces);
         return true;
     }();
     (void)installed;
-    line_ = new StatusLine(&window);
-    line_->setObjectName(QStringLiteral("Announcements"));
-    line_->setGeometry(0, 0, 0, 0);
-    line_->setFocusPolicy(Qt::NoFocus);
+    auto* line = new StatusLine(&window);
+    line->setObjectName(QStringLiteral("Announcements"));
+    line->setGeometry(0, 0, 0, 0);
+    line->setFocusPolicy(Qt::NoFocus);
     for (QWidget*& note : notes_) {
-        note = new Note(line_);
+        note = new Note(line);
         note->setGeometry(0, 0, 0, 0);
     }
 }
+
+void Announcer::tell(const QString& text) {
+    auto* note = static_cast<Note*>(notes_[next_]);
+    next_ = (next_ + 1) % kNotes;
+    note->text = text;
+    QAccessibleEvent shown(note, QAccessible::ObjectShow);
+    report_(&shown);
+}
+
+QString Announcer::wordsOf(QAccessibleEvent* event) {
+    auto* note = dynamic_cast<Note*>(event->object());
+    return event->type() == QAccessible::ObjectShow && note != nullptr ? note->text : QString();
+}
+
+#endif
 
 void Announcer::say(const QString& text) {
     if (text.isEmpty()) return;
@@ -77,14 +111,6 @@ void Announcer::flush() {
     holding_ = false;
     const QStringList held = std::exchange(held_, {});
     for (const QString& text : held) tell(text);
-}
-
-void Announcer::tell(const QString& text) {
-    auto* note = static_cast<Note*>(notes_[next_]);
-    next_ = (next_ + 1) % kNotes;
-    note->text = text;
-    QAccessibleEvent shown(note, QAccessible::ObjectShow);
-    report_(&shown);
 }
 
 }  // namespace virsella::ui

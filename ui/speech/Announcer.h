@@ -1,11 +1,12 @@
 #pragma once
 // Words for a screen reader, spoken at once and once, whatever has the focus.
-// Qt 6.4 has no announcement event of its own, and its name-change events
-// reach a screen reader without the name; what Orca does speak reliably is a
-// notification that is shown. So each message is a notification, inside a
-// status line (where Orca leaves out the role's name), both of no size, shown
-// anew for every message. A later Qt's announcement event can take its place
-// here alone.
+// From Qt 6.8 they travel as Qt's own announcement event, sent from the
+// window itself, which Orca speaks as it comes. Qt 6.4 has no such event, and
+// its name-change events reach a screen reader without the name; what Orca
+// does speak there is a notification that is shown. So on Qt 6.4 each message
+// is a notification inside a status line (where Orca leaves out the role's
+// name), both of no size, shown anew for every message. This is the one place
+// that knows which way the words go.
 
 #include <QObject>
 #include <QString>
@@ -21,7 +22,8 @@ namespace virsella::ui {
 class Announcer : public QObject {
     Q_OBJECT
 public:
-    // The status line and its notifications become children of `window`.
+    // The words go out from `window`; on Qt 6.4 the status line and its
+    // notifications become its children.
     explicit Announcer(QWidget& window);
 
     // Says the words now, or keeps them while the table has lost the keyboard
@@ -38,15 +40,17 @@ public:
     // look at them instead.
     using Report = std::function<void(QAccessibleEvent*)>;
     void setReport(Report report) { report_ = std::move(report); }
+    // The words an event of the announcer carries, or nothing for any other event.
+    static QString wordsOf(QAccessibleEvent* event);
 
 private:
     // A few notifications in turn, so a reader that asks for a message's words
-    // a moment late still finds that message's, not the next one's.
+    // a moment late still finds that message's, not the next one's (Qt 6.4).
     static constexpr std::size_t kNotes = 4;
 
     void tell(const QString& text);
 
-    QWidget* line_ = nullptr;
+    QWidget& window_;
     bool holding_ = true;  // until the table first has the keyboard
     QStringList held_;
     std::array<QWidget*, kNotes> notes_{};
