@@ -202,14 +202,31 @@ std::optional<QString> FileAccess::replace(const QString& path, const QByteArray
 }
 
 std::optional<QString> FileAccess::whileLocked(const QString& path, const Change& change) {
-    const Target target = writeTarget(path);
-    // A file that cannot be written is refused by the change itself, with its reason.
-    Descriptor folder;
-    if (target.refusal.isEmpty())
-        folder.fd = ::open(target.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder.fd >= 0)
-        if (auto busy = FileLock::lock(folder.fd)) return busy;
-    return change();
+    // The lock is the file's own, so it holds whatever the folder's mode (a
+    // folder the player may write but not read cannot be opened to lock). The
+    // file is replaced by a rename, so a lock won on a file that has since
+    // been replaced locks nothing: it is taken again on the file now in place.
+    for (;;) {
+        const Target target = writeTarget(path);
+        // A file that cannot be written is refused by the change itself, with its reason.
+        if (!target.refusal.isEmpty()) return change();
+        Descriptor file{::open(target.path.constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                               newFileMode())};
+        if (file.fd < 0 && errno == EACCES) {
+            // A file the player may write but not read is locked through writing.
+            file.fd = ::open(target.path.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+            if (file.fd < 0 && errno == ENOENT) errno = EACCES;  // missing, and no file may be made there
+        }
+        if (file.fd < 0) return reasonOf(errno);
+        struct stat locked {};
+        if (::fstat(file.fd, &locked) != 0) return reasonOf(errno);
+        if (!S_ISREG(locked.st_mode)) return QStringLiteral("это не обычный файл");
+        if (auto busy = FileLock::lock(file.fd)) return busy;
+        struct stat now {};
+        if (::stat(target.path.constData(), &now) == 0 && now.st_dev == locked.st_dev && now.st_ino == locked.st_ino)
+            return change();
+        // Replaced while this waited: the next lock is on the new file.
+    }
 }
 
 std::optional<QString> FileAccess::appendLine(const QString& path, const QByteArray& line) {

@@ -40,10 +40,10 @@ public:
     // into place it counts as written, even where the folder cannot be synced.
     static std::optional<QString> replace(const QString& path, const QByteArray& contents);
 
-    // Runs `change` (a read and a replace(), say) holding the lock of the folder
-    // the file is replaced in, so two game windows never interleave their
-    // changes. Gives the reason when the lock cannot be had in time, else what
-    // `change` gave.
+    // Runs `change` (a read and a replace(), say) holding the file's own lock
+    // (a missing file is made empty to hold it), so two game windows never
+    // interleave their changes. Gives the reason when the lock cannot be had
+    // (in time, or at all), else what `change` gave.
     using Change = std::function<std::optional<QString>()>;
     static std::optional<QString> whileLocked(const QString& path, const Change& change);
 

@@ -14,7 +14,7 @@ std::optional<QString> FileLock::lock(int fd, std::chrono::milliseconds wait) {
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) return std::nullopt;  // no locks here (ENOLCK, EINVAL, ...)
         if (std::chrono::steady_clock::now() >= deadline)
-            return QStringLiteral("файл занят другим окном игры");
+            return QStringLiteral("файл занят: его запер другой процесс");
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
-// An exclusive advisory lock (flock) on an open file or folder, held until the
+// An exclusive advisory lock (flock) on an open file, held until the
 // descriptor is closed. Two windows of the game in one folder take turns with
-// it; neither waits for ever.
+// it; neither waits for ever. Who holds it is not known: another window of
+// the game, or any other program.
 
 #include <QString>
 #include <chrono>

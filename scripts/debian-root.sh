@@ -9,7 +9,8 @@
 #     SUITE    trixie (Debian 13, the default) or bookworm (Debian 12)
 #     COMMAND  run in the copy of the repository (default: ./run-tests.sh)
 # Environment: VIRSELLA_ROOTS, the folder the root is made in (default
-# build-roots/ here); DEBIAN_MIRROR (default http://deb.debian.org/debian).
+# /var/tmp; it takes about 4 GB while it runs); DEBIAN_MIRROR (default
+# http://deb.debian.org/debian).
 # Needs root; installs debootstrap if it is missing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -20,9 +21,9 @@ shift || true
 source "$here/scripts/lib/packages.sh"
 install_packages debootstrap
 
-roots=${VIRSELLA_ROOTS:-$here/build-roots}
+roots=${VIRSELLA_ROOTS:-/var/tmp}
 mkdir -p "$roots"
-root=$(mktemp -d "$roots/$suite.XXXXXX")
+root=$(mktemp -d "$roots/virsella-$suite.XXXXXX")
 mounted=()
 finish() {
     local status=$? point

@@ -201,15 +201,16 @@ TEST_F(FileHazardsTest, ThroughALinkOnlyTheTemporariesOfTheLinkedFileGo) {
     EXPECT_EQ(entriesOf(other), left);
 }
 
-TEST_F(FileHazardsTest, AFolderLockedTooLongIsToldAsAFailedWriteNotAHang) {
+TEST_F(FileHazardsTest, ACountLockedTooLongIsToldAsABusyFileNotAHang) {
     write(path(), " 5 \r\n");
-    const int folder = open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
-    ASSERT_GE(folder, 0);
-    ASSERT_EQ(flock(folder, LOCK_EX), 0) << "another window in the middle of its update";
+    const int count = open(QFile::encodeName(path()).constData(), O_RDONLY);
+    ASSERT_GE(count, 0);
+    ASSERT_EQ(flock(count, LOCK_EX), 0) << "another window, or any program, holds it";
     loseADeal();
-    close(folder);
+    close(count);
     ASSERT_EQ(shell.informations.size(), 1u);
-    EXPECT_NE(shell.informations[0].find("занят другим окном"), std::string::npos) << shell.informations[0];
+    EXPECT_NE(shell.informations[0].find("файл занят: его запер другой процесс"), std::string::npos)
+        << shell.informations[0];
     EXPECT_EQ(contents(path()), QByteArray(" 5 \r\n"));
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,11 @@ int kills() {
     return wanted.isEmpty() ? 300 : wanted.toInt();
 }
 
+// The player the loops run as: root writes into any folder whatever its mode,
+// so as root they run as nobody.
+constexpr uid_t kNobody = 65534;
+bool asNobody() { return geteuid() == 0; }
+
 // Starts the count loop; returns its pid and, once it has counted its first
 // deal, nothing else: the read end of its output tells when.
 pid_t startLoop(const QString& folder, const char* deals, int* output) {
@@ -38,6 +44,7 @@ pid_t startLoop(const QString& folder, const char* deals, int* output) {
     if (pipe(pipeEnds) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
+        if (asNobody() && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
@@ -117,10 +124,22 @@ TEST(KillTest, AKillAnywhereLeavesTheOldOrTheNewCountAndLosesAtMostTheLineBeingW
 }
 
 // Two windows in one folder, each losing deal after deal: every loss of either
-// is counted, and every one has its whole line in the journal.
-TEST(TwoWindowsTest, EveryLossOfEitherIsCountedAndJournaled) {
+// is counted, and every one has its whole line in the journal; also in a
+// folder the player may write but not read (mode 333), where the folder
+// itself cannot be opened to lock it.
+class TwoWindowsTest : public testing::TestWithParam<mode_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Folders, TwoWindowsTest, testing::Values(0700, 0333),
+                         [](const auto& mode) { return mode.param == 0700 ? "readable" : "writeOnly"; });
+
+TEST_P(TwoWindowsTest, EveryLossOfEitherIsCountedAndJournaled) {
     constexpr int kDeals = 150;
     QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.path());
+    if (asNobody()) {
+        ASSERT_EQ(chown(path.constData(), kNobody, kNobody), 0);
+    }
+    ASSERT_EQ(chmod(path.constData(), GetParam()), 0);
     int outputs[2] = {-1, -1};
     pid_t children[2];
     const std::string deals = std::to_string(kDeals);
@@ -134,6 +153,7 @@ TEST(TwoWindowsTest, EveryLossOfEitherIsCountedAndJournaled) {
         close(outputs[i]);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "loop " << i << " failed: " << status;
     }
+    ASSERT_EQ(chmod(path.constData(), 0700), 0);
     const StatisticsFile::Count count = StatisticsFile(QDir(folder.path()).filePath("Virsella.hi")).read();
     EXPECT_EQ(count.text, std::to_string(2 * kDeals));
     const Journal::Reading journal = Journal(QDir(folder.path()).filePath("Virsella.log")).read();
