@@ -180,9 +180,10 @@ FileAccess::Read FileAccess::read(const QString& path, qint64 limit, Part part) 
     return result;
 }
 
-std::optional<QString> FileAccess::replace(const QString& path, const QByteArray& contents) {
+std::optional<QString> FileAccess::replace(const QString& path, const QByteArray& contents, Links links) {
     const Target target = writeTarget(path);
     if (!target.refusal.isEmpty()) return target.refusal;
+    if (links == Links::Refuse && target.path != QFile::encodeName(path)) return QStringLiteral("это ссылка");
     QByteArray temporary = target.folder + '/' + QFile::encodeName(temporaryPrefix(QFile::decodeName(target.name))) + "XXXXXX";
     Descriptor file{::mkostemp(temporary.data(), O_CLOEXEC)};
     if (file.fd < 0) return reasonOf(errno);

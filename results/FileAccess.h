@@ -38,7 +38,10 @@ public:
     // Replaces the file's contents atomically and durably. On failure the file
     // is as it was, and the reason is returned. Once the new file is renamed
     // into place it counts as written, even where the folder cannot be synced.
-    static std::optional<QString> replace(const QString& path, const QByteArray& contents);
+    // A symbolic link is written through (the player's count may live
+    // elsewhere), or refused where the file is the game's own.
+    enum class Links { Follow, Refuse };
+    static std::optional<QString> replace(const QString& path, const QByteArray& contents, Links links = Links::Follow);
 
     // Runs `change` (a read and a replace(), say) holding the file's own lock
     // (a missing file is made empty to hold it), so two game windows never

@@ -6,7 +6,10 @@
 #include <QDateTime>
 
 #include "CountText.h"
+#include "DealGenerator.h"
+#include "DealNumber.h"
 #include "Game.h"
+#include "KeptDeal.h"
 #include "Messages.h"
 #include "MoveRule.h"
 #include "ProgramState.h"
@@ -16,8 +19,19 @@
 
 namespace virsella {
 
-GameResults::GameResults(Game& game, StatisticsFile& file, Journal& journal, Messages& messages)
-    : game_(game), file_(file), journal_(journal), messages_(messages) {}
+namespace {
+
+std::string now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(); }
+
+// The deck of a kept deal's number, as the game deals it.
+std::string deckOf(const KeptDeal& deal) {
+    return DealGenerator().deckOrder(evaluateDealEntry(deal.number).dealNo);
+}
+
+}  // namespace
+
+GameResults::GameResults(Game& game, StatisticsFile& file, Journal& journal, DealKeeper& keeper, Messages& messages)
+    : game_(game), file_(file), journal_(journal), keeper_(keeper), messages_(messages) {}
 
 void GameResults::settle(Game::Outcome outcome) {
     switch (outcome) {
@@ -30,21 +44,36 @@ void GameResults::settle(Game::Outcome outcome) {
 }
 
 void GameResults::Win() {
-    record(JournalEntry::Result::Won);
+    endDeal(JournalEntry::Result::Won);
     if (game_.program().SoundOn == 1) game_.shell().playSound(Sound::sndWin);
     if (messages_.question(std::string(kWinText))) game_.NewG();
 }
 
 void GameResults::lose() {
-    countLostGame();
-    record(JournalEntry::Result::Lost);
+    endDeal(JournalEntry::Result::Lost);
     if (game_.program().SoundOn == 1) game_.shell().playSound(Sound::sndLose);
     if (messages_.question(std::string(kLoseText))) game_.NewG();
 }
 
-void GameResults::countLostGame() {
+void GameResults::endDeal(JournalEntry::Result result) {
+    KeptDeal ended = dealInPlay();
+    ended.end = DealEnd{result, std::nullopt, now()};
+    if (result == JournalEntry::Result::Lost) countLostGame(ended);
+    // A loss whose count could not be read is kept without it: nothing to count later.
+    if (!ended.end->countBefore) keeper_.keep(ended);
+    record(entryOf(ended, game_.program().Deck));
+    keeper_.forget();
+}
+
+void GameResults::countLostGame(KeptDeal& ended) {
     using Status = StatisticsFile::Update::Status;
-    const StatisticsFile::Update update = file_.addOne();
+    // Under the count's lock, just before it is raised: the kept deal says
+    // what the count was, so a start after a kill knows whether it was raised.
+    const StatisticsFile::Update update = file_.addOne([&](const std::string& current) {
+        ended.end->countBefore = current;
+        keeper_.keep(ended);
+        return true;
+    });
     if (update.status == Status::Unreadable)
         // Written over, a count the game cannot read could only come out smaller.
         tell(QStringLiteral("Проигрыш не записан в статистику: файл \"%1\" не читается (%2). Файл оставлен как был.")
@@ -68,7 +97,66 @@ void GameResults::Hi_Click() {
 
 void GameResults::abandon() {
     // A deal left before its first click was never played.
-    if (game_.program().InPlay == 1 && !game_.steps().empty()) record(JournalEntry::Result::Abandoned);
+    if (game_.program().InPlay == 1 && !game_.steps().empty()) endDeal(JournalEntry::Result::Abandoned);
+}
+
+KeptDeal GameResults::dealInPlay() const {
+    const std::string& title = game_.program().DealNoText;
+    return {title.substr(std::min(title.find_first_not_of(' '), title.size())), helps(), game_.steps(), std::nullopt};
+}
+
+void GameResults::keepInPlay() {
+    if (game_.program().InPlay == 1 && !game_.steps().empty())
+        // Failing to keep it costs nothing now; the player is not troubled with it.
+        keeper_.keep(dealInPlay());
+    else
+        keeper_.forget();
+}
+
+std::optional<KeptDeal> GameResults::takeInterrupted() {
+    const DealKeeper::Found found = keeper_.read();
+    if (found.deal && found.deal->end) {
+        finishEnded(*found.deal);
+        return std::nullopt;
+    }
+    if (found.unusable || (found.deal && !replayableNumber(*found.deal))) {
+        // Nothing the game could put back: put aside.
+        keeper_.adopt();
+        keeper_.forget();
+        return std::nullopt;
+    }
+    return found.deal;
+}
+
+void GameResults::finishEnded(const KeptDeal& deal) {
+    keeper_.adopt();
+    const DealEnd& end = *deal.end;
+    if (end.result == JournalEntry::Result::Lost && end.countBefore) {
+        // Raised already when it is no longer what it was just before.
+        const StatisticsFile::Update update =
+            file_.addOne([&](const std::string& current) { return current == *end.countBefore; });
+        if (update.status == StatisticsFile::Update::Status::Failed ||
+            update.status == StatisticsFile::Update::Status::Unreadable)
+            tell(QStringLiteral("Не удалось записать статистику в файл \"%1\":\n%2").arg(file_.path(), update.reason));
+    }
+    const Journal::Reading journal = journal_.read();
+    const bool journaled = std::any_of(journal.entries.begin(), journal.entries.end(), [&](const JournalEntry& entry) {
+        return entry.when == end.when && entry.deal == deal.number && entry.result == end.result;
+    });
+    if (!journaled) record(entryOf(deal, deckOf(deal)));
+    keeper_.forget();
+}
+
+void GameResults::abandonKept(const KeptDeal& deal) {
+    keeper_.adopt();
+    if (deal.steps.empty()) {
+        keeper_.forget();
+        return;
+    }
+    KeptDeal ended = deal;
+    ended.end = DealEnd{JournalEntry::Result::Abandoned, std::nullopt, now()};
+    keeper_.keep(ended);
+    finishEnded(ended);
 }
 
 void GameResults::noteHelp(unsigned help) { restoreHelps(helps() | help); }
@@ -80,16 +168,19 @@ void GameResults::restoreHelps(unsigned helps) {
     helpsDeal_ = game_.dealSerial();
 }
 
-void GameResults::record(JournalEntry::Result result) {
+JournalEntry GameResults::entryOf(const KeptDeal& deal, const std::string& deck) {
     JournalEntry entry;
-    entry.when = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-    const std::string& title = game_.program().DealNoText;
-    entry.deal = title.substr(std::min(title.find_first_not_of(' '), title.size()));
-    entry.result = result;
-    for (const std::string& step : game_.steps()) ++(step == "S" ? entry.stockClicks : entry.moves);
-    entry.helps = helps();
+    entry.when = deal.end->when;
+    entry.deal = deal.number;
+    entry.result = deal.end->result;
+    for (const std::string& step : deal.steps) ++(step == "S" ? entry.stockClicks : entry.moves);
+    entry.helps = deal.helps;
     // A few milliseconds at most, once a deal.
-    entry.winnable = Solver::solveDeck(game_.program().Deck).winnable;
+    entry.winnable = Solver::solveDeck(deck).winnable;
+    return entry;
+}
+
+void GameResults::record(const JournalEntry& entry) {
     const auto failure = journal_.append(entry);
     if (!failure || journalFailureTold_) return;
     journalFailureTold_ = true;

@@ -3,6 +3,7 @@
 // a move, and the end of a deal (Win, lose) with its count, journal line, sound
 // and the question of a new deal. Also the statistics command (Hi_Click).
 
+#include <optional>
 #include <string_view>
 
 #include <QString>
@@ -13,20 +14,24 @@
 
 namespace virsella {
 
+class DealKeeper;
 class Messages;
 class StatisticsFile;
+struct KeptDeal;
 
 inline constexpr std::string_view kLoseText = "К сожалению, пасьянс не сошёлся. Начать новую игру?";
 
 class GameResults {
 public:
-    GameResults(Game& game, StatisticsFile& file, Journal& journal, Messages& messages);
+    GameResults(Game& game, StatisticsFile& file, Journal& journal, DealKeeper& keeper, Messages& messages);
 
     // Tells the player what a call of Main came to: a refused move, a won or a
     // lost deal. The next deal, if the player wants one, starts from here.
     void settle(Game::Outcome outcome);
     // The deal came out / did not; the engine has already ended it (InPlay 0,
-    // Back hidden).
+    // Back hidden). Its end is kept with the deal, then counted and journaled,
+    // and only then is the kept deal forgotten: a kill at any moment leaves
+    // either the kept deal or the whole end.
     void Win();
     void lose();
     void Hi_Click();
@@ -41,18 +46,40 @@ public:
     // A deal put back as it was after a crash brings its help with it.
     void restoreHelps(unsigned helps);
 
+    // The deal in play as it is kept after every step.
+    KeptDeal dealInPlay() const;
+    // Keeps the deal in play after a step, or forgets it while nothing is played.
+    void keepInPlay();
+    // What a window that no longer runs left unfinished, to be offered back:
+    // a deal in play that can be put back, or nothing. One whose end a kill
+    // cut short is finished here (finishEnded); one that cannot be put back
+    // is removed.
+    std::optional<KeptDeal> takeInterrupted();
+    // A kept deal whose end a kill cut short: the loss is counted unless it
+    // was already (the count is still what it was just before), the line is
+    // journaled unless it is there, and the kept deal is forgotten.
+    void finishEnded(const KeptDeal& deal);
+    // A kept deal the player does not take up again: journaled as abandoned
+    // (unless nothing was played), then forgotten.
+    void abandonKept(const KeptDeal& deal);
+
     // The statistics box's text for a count text; a count that is not plain
     // printable text, or too long for a box, is shown readable.
     static std::string statisticsText(std::string_view countText);
 
 private:
-    void countLostGame();
-    void record(JournalEntry::Result result);
+    // Keeps the deal with its end, counts a loss, journals it, forgets it.
+    void endDeal(JournalEntry::Result result);
+    void countLostGame(KeptDeal& ended);
+    void record(const JournalEntry& entry);
+    // The journal line of a kept deal that has ended; `deck` tells whether it could be won.
+    static JournalEntry entryOf(const KeptDeal& deal, const std::string& deck);
     void tell(const QString& text);
 
     Game& game_;
     StatisticsFile& file_;
     Journal& journal_;
+    DealKeeper& keeper_;
     Messages& messages_;
     bool journalFailureTold_ = false;  // a journal that cannot be written is told once a run
     unsigned helps_ = 0;

@@ -62,8 +62,9 @@ bool inRange(std::string_view digits, int low, int high) {
     return value && *value >= low && *value <= high;
 }
 
-// "YYYY-MM-DD HH:MM:SS" with each part in its range.
-bool isTimestamp(std::string_view text) {
+}  // namespace
+
+bool Journal::isTimestamp(std::string_view text) {
     static constexpr std::string_view kShape = "dddd-dd-dd dd:dd:dd";
     if (text.size() != kShape.size()) return false;
     for (std::size_t i = 0; i < kShape.size(); ++i)
@@ -71,6 +72,8 @@ bool isTimestamp(std::string_view text) {
     return inRange(text.substr(5, 2), 1, 12) && inRange(text.substr(8, 2), 1, 31) && inRange(text.substr(11, 2), 0, 23) &&
            inRange(text.substr(14, 2), 0, 59) && inRange(text.substr(17, 2), 0, 59);
 }
+
+namespace {
 
 bool isDealText(std::string_view text) {
     if (text.empty() || text.size() > 24) return false;

@@ -54,6 +54,8 @@ public:
     std::optional<QString> append(const JournalEntry& entry) const;
     Reading read() const;
 
+    // "YYYY-MM-DD HH:MM:SS" with each part in its range.
+    static bool isTimestamp(std::string_view text);
     static std::string formatLine(const JournalEntry& entry);  // with its "\n"
     // One line without its "\n": the entry, or nothing when it is not of the form.
     static std::optional<JournalEntry> parseLine(std::string_view line);

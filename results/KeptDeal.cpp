@@ -3,16 +3,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Cards.h"
+#include "Clock.h"
 #include "DealNumber.h"
 #include "FileAccess.h"
 #include "FileLock.h"
+#include "Game.h"
+#include "ProgramState.h"
+#include "Shell.h"
 
 namespace virsella {
 
@@ -20,6 +27,8 @@ namespace {
 
 constexpr std::string_view kHeader = "virsella deal in play 1";
 constexpr std::size_t kMostSteps = 200;  // a deal has at most 33 stock clicks and 34 moves
+constexpr std::size_t kLongestCount = 1000;  // a count longer than this is not kept to finish its end
+constexpr std::array<std::string_view, 3> kEnds = {"won", "lost", "abandoned"};  // in Result's order
 
 // The text after "name " on a line of its own, or nothing.
 std::optional<std::string_view> field(std::string_view line, std::string_view name) {
@@ -38,26 +47,98 @@ bool isDealNumber(std::string_view text) {
 
 bool isStep(std::string_view step) { return step == "S" || cardNumberOfCode(step).has_value(); }
 
+bool isDigits(std::string_view text) {
+    if (text.empty() || text.size() > kLongestCount) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::string resultWord(JournalEntry::Result result) {
+    const std::size_t index = result == JournalEntry::Result::Won ? 0 : result == JournalEntry::Result::Lost ? 1 : 2;
+    return std::string(kEnds[index]);
+}
+
+// "lost 41 2026-12-13 14:05:31", "won - 2026-12-13 14:05:31".
+std::optional<DealEnd> parseEnd(std::string_view text) {
+    const std::size_t first = text.find(' ');
+    const std::size_t second = first == std::string_view::npos ? first : text.find(' ', first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    const std::string_view word = text.substr(0, first);
+    const std::string_view count = text.substr(first + 1, second - first - 1);
+    DealEnd end;
+    if (word == "won") end.result = JournalEntry::Result::Won;
+    else if (word == "lost") end.result = JournalEntry::Result::Lost;
+    else if (word == "abandoned") end.result = JournalEntry::Result::Abandoned;
+    else return std::nullopt;
+    if (count != "-") {
+        if (!isDigits(count) || end.result != JournalEntry::Result::Lost) return std::nullopt;
+        end.countBefore = std::string(count);
+    }
+    end.when = std::string(text.substr(second + 1));
+    if (!Journal::isTimestamp(end.when)) return std::nullopt;
+    return end;
+}
+
+bool isLink(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool isThere(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
 }  // namespace
+
+std::optional<double> replayableNumber(const KeptDeal& deal) {
+    const DealEntry entry = evaluateDealEntry(deal.number);
+    if (!entry.accepted || dealNumberText(entry.dealNo) != " " + deal.number) return std::nullopt;
+    // Played where nobody sees it.
+    struct NoClock : Clock {
+        LocalTime now() override { return {}; }
+    } clock;
+    ProgramState program;
+    program.DealNo = entry.dealNo;
+    Shell quiet;
+    Game check(program, quiet, clock);
+    check.startDeal();
+    for (const std::string& step : deal.steps)
+        if (check.takeStep(step) != Game::Outcome::Changed) return std::nullopt;
+    return entry.dealNo;
+}
 
 DealKeeper::DealKeeper(QString path) : path_(std::move(path)) {}
 
-DealKeeper::~DealKeeper() {
-    if (lock_ >= 0) ::close(lock_);
-}
+DealKeeper::~DealKeeper() { release(); }
 
 bool DealKeeper::claim() {
-    if (lock_ >= 0) return true;
+    if (held_) return true;
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    const int fd = ::open(QFile::encodeName(path_ + QStringLiteral(".lock")).constData(),
-                          O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
-    if (fd < 0) return false;
-    if (FileLock::lock(fd, std::chrono::milliseconds(0))) {
+    const QByteArray lock = QFile::encodeName(path_ + QStringLiteral(".lock"));
+    constexpr int kFlags = O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+    int fd = ::open(lock.constData(), O_RDWR | O_CREAT | kFlags, 0644);
+    if (fd < 0 && (errno == EROFS || errno == EACCES)) {
+        // A folder the player cannot write: a lock already there is taken
+        // through reading; where there is none, no window could hold one.
+        fd = ::open(lock.constData(), O_RDONLY | kFlags);
+        if (fd < 0 && errno == ENOENT) return held_ = true;
+    }
+    if (fd < 0) return false;  // a link, a folder: no lock, so nothing kept or touched
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || FileLock::lock(fd, std::chrono::milliseconds(0))) {
         ::close(fd);  // a running window holds it
         return false;
     }
     lock_ = fd;
-    return true;
+    return held_ = true;
+}
+
+void DealKeeper::release() {
+    if (lock_ >= 0) ::close(lock_);
+    lock_ = -1;
+    held_ = false;
 }
 
 QString DealKeeper::defaultPath() {
@@ -76,6 +157,12 @@ std::string DealKeeper::format(const KeptDeal& deal) {
     text += "\ndeal " + deal.number + "\nhelps " + std::to_string(deal.helps) + "\nsteps";
     for (const std::string& step : deal.steps) text += ' ' + step;
     text += '\n';
+    if (deal.end) {
+        const std::string& count = deal.end->countBefore && deal.end->countBefore->size() <= kLongestCount
+                                       ? *deal.end->countBefore
+                                       : std::string("-");
+        text += "end " + resultWord(deal.end->result) + ' ' + count + ' ' + deal.end->when + '\n';
+    }
     return text;
 }
 
@@ -87,7 +174,7 @@ std::optional<KeptDeal> DealKeeper::parse(std::string_view text) {
         lines.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    if (lines.size() != 4 || lines[0] != kHeader) return std::nullopt;
+    if ((lines.size() != 4 && lines.size() != 5) || lines[0] != kHeader) return std::nullopt;
     const auto number = field(lines[1], "deal");
     const auto helps = field(lines[2], "helps");
     if (!number || !isDealNumber(*number) || !helps) return std::nullopt;
@@ -95,6 +182,10 @@ std::optional<KeptDeal> DealKeeper::parse(std::string_view text) {
     deal.number = std::string(*number);
     const auto [end, error] = std::from_chars(helps->data(), helps->data() + helps->size(), deal.helps);
     if (error != std::errc() || end != helps->data() + helps->size() || deal.helps > 15) return std::nullopt;
+    if (lines.size() == 5) {
+        const auto ended = field(lines[4], "end");
+        if (!ended || !(deal.end = parseEnd(*ended))) return std::nullopt;
+    }
     if (lines[3] == "steps") return deal;
     const auto steps = field(lines[3], "steps");
     if (!steps) return std::nullopt;
@@ -110,22 +201,40 @@ std::optional<KeptDeal> DealKeeper::parse(std::string_view text) {
 
 std::optional<QString> DealKeeper::keep(const KeptDeal& deal) {
     if (!claim()) return QStringLiteral("другое окно игры хранит свою партию");
+    if (!owned_ && isThere(path_)) {
+        // Left by a window that has died since this one started: it stays for
+        // the next start to offer, and the lock goes so that start can.
+        release();
+        return QStringLiteral("здесь осталась партия другого окна");
+    }
     const std::string text = format(deal);
-    return FileAccess::replace(path_, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    const auto failure = FileAccess::replace(path_, QByteArray(text.data(), static_cast<qsizetype>(text.size())),
+                                             FileAccess::Links::Refuse);
+    if (!failure) owned_ = true;
+    return failure;
 }
 
 void DealKeeper::forget() {
-    if (!QFileInfo::exists(path_) || !claim()) return;
-    // Only a regular file of ours is removed, never a folder or a device in its place.
+    if (!owned_ || !held_ || isLink(path_)) return;
+    // Only a regular file is removed, never a folder or a device in its place.
     if (FileAccess::read(path_, kFileLimit, FileAccess::Part::Nothing).ok()) QFile::remove(path_);
 }
 
-std::optional<KeptDeal> DealKeeper::read() {
+DealKeeper::Found DealKeeper::read() {
     // Nothing kept: no lock is taken, no file made.
-    if (!QFileInfo::exists(path_) || !claim()) return std::nullopt;
+    if (!isThere(path_) || isLink(path_) || !claim()) return {};
     const FileAccess::Read file = FileAccess::read(path_, kFileLimit);
-    if (!file.ok()) return std::nullopt;
-    return parse(std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+    if (!file.ok()) return {};
+    Found found;
+    found.deal = parse(std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+    found.unusable = !found.deal;
+    return found;
 }
+
+void DealKeeper::adopt() {
+    if (held_) owned_ = true;
+}
+
+void DealKeeper::removeStaleTemporaries() const { FileAccess::removeStaleTemporaries(path_); }
 
 }  // namespace virsella

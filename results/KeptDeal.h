@@ -1,15 +1,25 @@
 #pragma once
 // The deal in play, kept on disk after every step so that it survives the game
-// being killed, crashing or the power failing: its number, the help taken, and
-// its steps. The file is replaced atomically; it is removed when the deal ends
-// or the player leaves it, so a file found at start is a deal nobody ended.
-// The window that keeps it holds a lock beside it ("deal-in-play.lock") for as
-// long as it runs: a second window started meanwhile neither offers nor
-// overwrites that deal, and a kill lets the lock go with the process.
+// being killed, crashing or the power failing: its number, the help taken, its
+// steps, and, once it has ended, how it ended, written before its count and
+// journal line so that an end cut short by a kill is finished at the next
+// start. The file is replaced atomically; it is removed once the deal's end is
+// counted and journaled, or when the player leaves it, so a file found at
+// start is a deal nobody finished.
 //   virsella deal in play 1
 //   deal 1998
 //   helps 0
 //   steps S S H8 S
+//   end lost 41 2026-12-13 14:05:31     (only once it has ended: the count
+//                                        before this loss, "-" when unknown)
+//
+// The kept deal belongs to the window that wrote it (or took it over at its
+// start): no other window removes or replaces it, even once its window has
+// died. A window holds a lock beside it ("deal-in-play.lock") while it keeps a
+// deal, so a window started meanwhile neither offers nor touches it; a kill
+// lets the lock go with the process, and the next start offers the deal.
+// Neither file is ever followed through a symbolic link: a link in either
+// place is ignored and left as it is.
 
 #include <QString>
 #include <optional>
@@ -17,15 +27,32 @@
 #include <string_view>
 #include <vector>
 
+#include "Journal.h"
+
 namespace virsella {
+
+// How a kept deal ended, written just before its end is counted and journaled.
+struct DealEnd {
+    JournalEntry::Result result = JournalEntry::Result::Lost;
+    std::optional<std::string> countBefore;  // a loss: the count just before it, as read under the count's lock
+    std::string when;                        // the journal line's time, "YYYY-MM-DD HH:MM:SS"
+
+    bool operator==(const DealEnd&) const = default;
+};
 
 struct KeptDeal {
     std::string number;  // as the title shows it, without the blank: "1998", "31.13"
     unsigned helps = 0;  // JournalEntry::Help bits
     std::vector<std::string> steps;  // "S" or a card code
+    std::optional<DealEnd> end;      // set once the deal has ended
 
     bool operator==(const KeptDeal&) const = default;
 };
+
+// The number a kept deal is dealt under, when the deal dialog deals that
+// number (written as the title writes it) and every step is a step of that
+// deal in play; else nothing.
+std::optional<double> replayableNumber(const KeptDeal& deal);
 
 class DealKeeper {
 public:
@@ -42,24 +69,40 @@ public:
     static QString defaultPath();
     const QString& path() const { return path_; }
 
-    // Keeps the deal, or removes the file, when this keeper holds the lock;
-    // another running window's deal is left alone.
+    // Keeps the deal when it is this window's to keep: this keeper holds the
+    // lock and the file is its own, or there is none. Otherwise says why not.
     std::optional<QString> keep(const KeptDeal& deal);
+    // Removes this window's kept deal; anything else is left alone.
     void forget();
-    // The deal a window that no longer runs left behind, or nothing: no file,
-    // a running window's, or one that is not a regular file of a kept deal's
-    // size and form.
-    std::optional<KeptDeal> read();
+
+    // What a window that no longer runs left behind.
+    struct Found {
+        std::optional<KeptDeal> deal;
+        bool unusable = false;  // a regular file that is no kept deal
+    };
+    // Nothing when there is no file, a running window's, a link, or a file
+    // that is not regular or too large (those are left alone).
+    Found read();
+    // This window takes over what read() found, to put it back, finish it or
+    // remove it; from now on it is this window's to keep and to forget.
+    void adopt();
+
+    // Clears away what a replacement killed mid-way left beside the file.
+    void removeStaleTemporaries() const;
 
     static std::string format(const KeptDeal& deal);
     static std::optional<KeptDeal> parse(std::string_view text);
 
 private:
-    // Takes the lock if it is free; true while this keeper holds it.
+    // Takes the lock if it is free; true while this keeper holds it (or no
+    // lock can exist there: a read-only folder nobody could have locked).
     bool claim();
+    void release();
 
     QString path_;
     int lock_ = -1;
+    bool held_ = false;
+    bool owned_ = false;  // the file at path_, if any, is this window's
 };
 
 }  // namespace virsella

@@ -30,7 +30,7 @@ std::optional<QString> StatisticsFile::writeCount(const std::string& digits) con
     return FileAccess::replace(path_, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
 }
 
-StatisticsFile::Update StatisticsFile::addOne() const {
+StatisticsFile::Update StatisticsFile::addOne(const Before& before) const {
     Update update;
     const auto failure = FileAccess::whileLocked(path_, [&]() -> std::optional<QString> {
         const Count count = read();
@@ -39,6 +39,10 @@ StatisticsFile::Update StatisticsFile::addOne() const {
             return count.reason;
         }
         const std::string current = count.status == Count::Status::Ok && isWholeNumber(count.text) ? count.text : "0";
+        if (before && !before(current)) {
+            update.status = Update::Status::Left;
+            return std::nullopt;
+        }
         update.written = incrementDecimal(current);
         return writeCount(update.written);
     });

@@ -2,6 +2,7 @@
 // "Virsella.hi": the count of lost games, one line " N \r\n" in the current folder.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,16 +31,19 @@ public:
     std::optional<QString> writeCount(const std::string& digits) const;
 
     struct Update {
-        enum class Status { Written, Unreadable, Failed };
+        enum class Status { Written, Unreadable, Failed, Left };
         Status status = Status::Written;
         QString reason;       // unless Written
         std::string written;  // the new count, when Written
     };
     // Counts one more lost game: reads the count and writes it plus one, under
-    // the folder's lock, so another window's update waits its turn and none is
+    // the file's lock, so another window's update waits its turn and none is
     // lost. A missing file or one without a whole number counts from 0; a
     // count that cannot be read is left as it is, never written over smaller.
-    Update addOne() const;
+    // `before`, if given, is called under the lock with the count about to be
+    // raised; when it says no, the count is left as it is (Left).
+    using Before = std::function<bool(const std::string& current)>;
+    Update addOne(const Before& before = {}) const;
     // Clears away what an update killed mid-way left beside the file.
     void removeStaleTemporaries() const;
 

@@ -14,6 +14,7 @@
 #include "Game.h"
 #include "GameResults.h"
 #include "Journal.h"
+#include "KeptDeal.h"
 #include "ProgramState.h"
 #include "QtPrinters.h"
 #include "RecordingShell.h"
@@ -38,8 +39,9 @@ protected:
     GameFixture()
         : file(QDir(dir.path()).filePath(QStringLiteral("Virsella.hi"))),
           journal(QDir(dir.path()).filePath(QStringLiteral("Virsella.log"))),
+          keeper(QDir(stateDir.path()).filePath(QStringLiteral("deal-in-play"))),
           game(program, shell, clock),
-          results(game, file, journal, shell) {}
+          results(game, file, journal, keeper, shell) {}
 
     // As the window does: the engine's call, then what follows it.
     void startDeal(double dealNo) {
@@ -60,8 +62,10 @@ protected:
     }
 
     QTemporaryDir dir;
+    QTemporaryDir stateDir;  // the user's state folder, apart from the game folder
     StatisticsFile file;
     Journal journal;
+    DealKeeper keeper;
     ProgramState program;
     RecordingShell shell;
     FakeClock clock;

@@ -37,14 +37,15 @@ int kills() {
 constexpr uid_t kNobody = 65534;
 bool asNobody() { return geteuid() == 0; }
 
-// Starts the count loop; returns its pid and, once it has counted its first
-// deal, nothing else: the read end of its output tells when.
-pid_t startLoop(const QString& folder, const char* deals, int* output) {
+// Starts the count loop (as the player: nobody, when this runs as root);
+// returns its pid and, once it has counted its first deal, nothing else: the
+// read end of its output tells when.
+pid_t startLoop(const QString& folder, const char* deals, int* output, bool player = false) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
-        if (asNobody() && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
+        if (player && asNobody() && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(126);
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
@@ -144,7 +145,7 @@ TEST_P(TwoWindowsTest, EveryLossOfEitherIsCountedAndJournaled) {
     pid_t children[2];
     const std::string deals = std::to_string(kDeals);
     for (int i = 0; i < 2; ++i) {
-        children[i] = startLoop(folder.path(), deals.c_str(), &outputs[i]);
+        children[i] = startLoop(folder.path(), deals.c_str(), &outputs[i], true);
         ASSERT_GE(children[i], 0);
     }
     for (int i = 0; i < 2; ++i) {

@@ -162,7 +162,7 @@ TEST_F(SolverTest, AgreesWithAPlainSearch) {
         program.Deck = deck;
         // Replay on a game whose table is this position.
         Game replay(program, shell, clock);
-        GameResults replayResults(replay, file, journal, shell);
+        GameResults replayResults(replay, file, journal, keeper, shell);
         replay.restoreTable(table);
         shell.clearLog();
         for (const std::string& step : solution.line)

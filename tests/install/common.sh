@@ -22,7 +22,7 @@ run_launcher() {  # launcher home expected_folder
     "${as_player[@]}" env -i HOME="$2" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$1" >/dev/null 2>"$work/launcher.err" &
     game_pid=$!
     sleep 3
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself"
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself; it said: $(cat "$work/launcher.err")"
     [[ $(readlink "/proc/$game_pid/exe") == */lib/games/virsella/virsella ]] || fail "the launcher did not start the game"
     [[ $(readlink "/proc/$game_pid/cwd") == "$3" ]] || fail "the game runs in $(readlink "/proc/$game_pid/cwd"), not $3"
     kill "$game_pid"

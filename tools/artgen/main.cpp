@@ -89,7 +89,9 @@ QImage contactSheet(int scale) {
         p.drawImage(QRectF(x + frame * 20, row + 40, 16, 16), artgen::heartFrame(frame, scale));
     p.drawImage(QRectF(x, row + 64, 16, 16), artgen::heartIcon(16 * scale));
     p.drawImage(QRectF(x + 20, row + 64, 16, 16), artgen::aboutIcon(16 * scale));
-    p.drawImage(QRectF(gap, row + cellH + 16, 960 * 0.65, 45 * 0.65), artgen::beaconStrip());
+    // The beacon's first eleven cells at their own size: a strip scaled by a
+    // fraction would be sampled differently by each Qt release.
+    p.drawImage(QPointF(gap, row + cellH + 16), artgen::beaconStrip().copy(0, 0, 11 * 60, 45));
     return sheet;
 }
 

@@ -1,7 +1,6 @@
 #include "Play.h"
 
 #include <QApplication>
-#include <charconv>
 #include <QWidget>
 
 #include "BackgroundTask.h"
@@ -29,17 +28,18 @@ Play::Play(ProgramState& program, Clock& clock, CardTable& table, QWidget& owner
       sounds_(new SoundBoard(this)),
       shell_(std::make_unique<TableShell>(table, *sounds_, [this](const QString& title) { emit titleChanged(title); })),
       game_(program, *shell_, clock),
-      results_(game_, statistics_, journal_, *this),
+      keeper_(DealKeeper::defaultPath()),
+      results_(game_, statistics_, journal_, keeper_, *this),
       task_(new BackgroundTask(this)),
       demo_(new DemoPlayer([this](const std::string& step) { this->step(step == "S" ? 1 : 2, step == "S" ? "" : step); },
-                           this)),
-      keeper_(DealKeeper::defaultPath()) {
+                           this)) {
     connect(demo_, &DemoPlayer::ended, this, [this] { emit happened({Happening::Kind::DemoEnded}); });
     // The players are bound to their files now; the audio system behind them
     // starts when sound is first switched on.
     program_.SoundOn = 0;
-    // An update killed mid-way leaves its temporary file; clear it away.
+    // A replacement killed mid-way leaves its temporary file; clear them away.
     statistics_.removeStaleTemporaries();
+    keeper_.removeStaleTemporaries();
     connect(&table_, &CardTable::cardClicked, this, [this](const QString& code) { click(2, code.toStdString()); });
     connect(&table_, &CardTable::stockClicked, this, [this] { click(1, ""); });
 }
@@ -88,11 +88,13 @@ void Play::run(Game::Outcome outcome, const Happening& change) {
     }
     // The window shows the new position before any box is asked over it.
     showPosition();
-    keepDeal();
     if (outcome == Game::Outcome::Changed) {
+        keepDeal();
         emit happened(change);
         return;
     }
+    // The end is kept with the deal, counted and journaled before the kept
+    // deal is forgotten, all in settle().
     const unsigned deal = game_.dealSerial();
     results_.settle(outcome);
     if (game_.dealSerial() != deal) {
@@ -211,32 +213,16 @@ void Play::leave() {
     keeper_.forget();
 }
 
-void Play::keepDeal() {
-    if (program_.InPlay != 1 || game_.steps().empty()) {
-        keeper_.forget();
-        return;
-    }
-    // Failing to keep it costs nothing now; the player is not troubled with it.
-    keeper_.keep({fromUtf8(program_.DealNoText).trimmed().toStdString(), results_.helps(), game_.steps()});
-}
+void Play::keepDeal() { results_.keepInPlay(); }
+
+std::optional<KeptDeal> Play::interruptedDeal() { return results_.takeInterrupted(); }
 
 bool Play::resume(const KeptDeal& deal) {
     begin();
-    double number = 0;
-    std::from_chars(deal.number.data(), deal.number.data() + deal.number.size(), number);
-    // Played first where nobody sees it: every step must be a step of a deal in play.
-    ProgramState trial = program_;
-    trial.DealNo = number;
-    trial.HasDealt = 0;
-    Shell quiet;
-    Game check(trial, quiet, clock_);
-    check.startDeal();
-    for (const std::string& step : deal.steps)
-        if (check.takeStep(step) != Game::Outcome::Changed) {
-            keeper_.forget();
-            return false;
-        }
-    program_.DealNo = number;
+    const auto number = replayableNumber(deal);
+    if (!number) return false;
+    keeper_.adopt();
+    program_.DealNo = *number;
     game_.startDeal();
     for (const std::string& step : deal.steps) game_.takeStep(step);
     results_.restoreHelps(deal.helps);
@@ -245,6 +231,8 @@ bool Play::resume(const KeptDeal& deal) {
     keepDeal();
     return true;
 }
+
+void Play::declineInterrupted(const KeptDeal& deal) { results_.abandonKept(deal); }
 
 bool Play::nothingElseOpen() {
     return QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr;

@@ -79,13 +79,16 @@ public:
     // The window closes: a deal in play is journaled as abandoned.
     void leave();
 
-    // A deal in play that nobody ended (the game was killed, crashed, lost its
-    // power), or nothing. The deal in play is kept on disk after every step.
-    std::optional<KeptDeal> interruptedDeal() { return keeper_.read(); }
-    // Puts it back exactly as it was; false, and nothing dealt, when its steps
-    // are not the steps of a deal in play.
+    // A deal in play that nobody finished (the game was killed, crashed, lost
+    // its power) and that can be put back, or nothing. The deal in play is
+    // kept on disk after every step. One whose end a kill cut short is
+    // finished here, counted and journaled; one that cannot be put back (a
+    // number the game never deals, steps that are no deal's) is removed.
+    std::optional<KeptDeal> interruptedDeal();
+    // Puts it back exactly as it was; false, and nothing dealt, when it cannot.
     bool resume(const KeptDeal& deal);
-    void forgetInterrupted() { keeper_.forget(); }
+    // The player does not take it up again: journaled as abandoned, forgotten.
+    void declineInterrupted(const KeptDeal& deal);
 
 signals:
     // The table, the deal, or what can be undone has changed.
@@ -110,7 +113,7 @@ private:
     // The window shows the position: the title, the table's targets, the commands.
     void showPosition();
     void updateTargets();
-    // The deal in play on disk, or no file once it has ended or was left.
+    // The deal in play on disk after a step.
     void keepDeal();
 
     // Messages
@@ -126,12 +129,12 @@ private:
     Game game_;
     StatisticsFile statistics_;
     Journal journal_;
+    DealKeeper keeper_;
     GameResults results_;
     BackgroundTask* task_ = nullptr;
     DemoPlayer* demo_ = nullptr;
     bool soundsOpened_ = false;
     unsigned markedDeal_ = 0;  // the deal the table's targets were last set for
-    DealKeeper keeper_;
 };
 
 }  // namespace virsella::ui

@@ -252,10 +252,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::offerInterruptedDeal() {
     const auto deal = play_->interruptedDeal();
     if (!deal) return;
-    if (MessageBoxes::question(this, QStringLiteral("Продолжить прерванную партию?")))
-        play_->resume(*deal);
-    else
-        play_->forgetInterrupted();
+    if (!MessageBoxes::question(this, QStringLiteral("Продолжить прерванную партию?")))
+        play_->declineInterrupted(*deal);
+    else if (!play_->resume(*deal))
+        MessageBoxes::information(this, QStringLiteral("Прерванную партию не удалось восстановить."));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

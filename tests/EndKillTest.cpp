@@ -1,0 +1,171 @@
+// The game killed while it ends a lost deal, at chosen points: while it waits
+// for the count's lock, and while it waits for the journal's (the count
+// raised). Whatever the point, the next start finds either the deal to offer
+// back with nothing counted, or the loss counted once and journaled once.
+// The points are held by the test taking those locks itself, so no kill
+// depends on timing.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include "FakeClock.h"
+#include "Game.h"
+#include "GameResults.h"
+#include "Journal.h"
+#include "KeptDeal.h"
+#include "ProgramState.h"
+#include "QtPrinters.h"
+#include "RecordingShell.h"
+#include "StatisticsFile.h"
+
+namespace virsella::test {
+namespace {
+
+// One run of the game in a folder: its files, its engine and what follows a step.
+struct GameRun {
+    explicit GameRun(const QTemporaryDir& folder)
+        : file(QDir(folder.path()).filePath("Virsella.hi")),
+          journal(QDir(folder.path()).filePath("Virsella.log")),
+          keeper(QDir(folder.path()).filePath("state/deal-in-play")),
+          game(program, shell, clock),
+          results(game, file, journal, keeper, shell) {}
+
+    // As the window does after each step: a step that changed the table is kept.
+    void step() {
+        const Game::Outcome outcome = game.Main(1, "");
+        if (outcome == Game::Outcome::Changed) results.keepInPlay();
+        results.settle(outcome);
+    }
+
+    StatisticsFile file;
+    Journal journal;
+    DealKeeper keeper;
+    ProgramState program;
+    RecordingShell shell;
+    FakeClock clock;
+    Game game;
+    GameResults results;
+};
+
+// Holds a file's lock as another program would.
+struct HeldLock {
+    explicit HeldLock(const QString& path) : fd(open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT, 0644)) {
+        EXPECT_EQ(flock(fd, LOCK_EX), 0);
+    }
+    ~HeldLock() { close(fd); }
+    int fd;
+};
+
+enum class Point { WaitingForTheCount, WaitingForTheJournal };
+
+class EndKillTest : public testing::TestWithParam<Point> {
+protected:
+    QString path(const char* name) const { return QDir(folder.path()).filePath(name); }
+    QByteArray count() const {
+        QFile file(path("Virsella.hi"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Deals 1998 and clicks the stock 28 times, then, once the parent knows,
+    // makes the 29th click that loses the deal; the parent kills it at the point.
+    void killWhileLosing() {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ready[0]);
+            GameRun run(folder);
+            run.program.DealNo = 1998;
+            run.results.settle(run.game.startDeal());
+            for (int i = 0; i < 28; ++i) run.step();
+            if (write(ready[1], "1", 1) != 1) _exit(1);
+            run.step();  // lost: waits here for the lock the parent holds
+            _exit(0);
+        }
+        close(ready[1]);
+        {
+            const HeldLock held(path(GetParam() == Point::WaitingForTheCount ? "Virsella.hi" : "Virsella.log"));
+            char byte = 0;
+            ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the child ended before its last click";
+            if (GetParam() == Point::WaitingForTheJournal)
+                // The count goes up before the journal is written; then the child waits.
+                for (int i = 0; i < 6000 && count() != " 8 \r\n"; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            kill(child, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the child was to be killed waiting for the lock: " << status;
+        }
+        close(ready[0]);
+    }
+
+    QTemporaryDir folder;
+};
+
+INSTANTIATE_TEST_SUITE_P(Points, EndKillTest, testing::Values(Point::WaitingForTheCount, Point::WaitingForTheJournal),
+                         [](const auto& point) {
+                             return point.param == Point::WaitingForTheCount ? "waitingForTheCount" : "waitingForTheJournal";
+                         });
+
+TEST_P(EndKillTest, TheNextStartFindsTheDealOrItsWholeEnd) {
+    QFile seven(path("Virsella.hi"));
+    ASSERT_TRUE(seven.open(QIODevice::WriteOnly));
+    seven.write(" 7 \r\n");
+    seven.close();
+    ASSERT_NO_FATAL_FAILURE(killWhileLosing());
+
+    GameRun next(folder);
+    const std::optional<KeptDeal> offered = next.results.takeInterrupted();
+    const Journal::Reading journal = next.journal.read();
+    if (GetParam() == Point::WaitingForTheCount) {
+        ASSERT_TRUE(offered) << "the deal is offered back";
+        EXPECT_EQ(offered->steps.size(), 28u) << "just before the click that lost it";
+        EXPECT_EQ(count(), QByteArray(" 7 \r\n"));
+        EXPECT_TRUE(journal.entries.empty());
+        return;
+    }
+    EXPECT_FALSE(offered) << "its end is finished instead";
+    EXPECT_EQ(count(), QByteArray(" 8 \r\n")) << "counted once, not again";
+    ASSERT_EQ(journal.entries.size(), 1u);
+    EXPECT_EQ(journal.entries[0].result, JournalEntry::Result::Lost);
+    EXPECT_EQ(journal.entries[0].stockClicks, 29);
+    EXPECT_FALSE(QFile::exists(next.keeper.path()));
+    EXPECT_TRUE(next.shell.informations.empty());
+}
+
+// Killed after its journal line, just before the kept deal is forgotten: the
+// next start adds nothing.
+TEST(EndKillStateTest, AnEndAlreadyCountedAndJournaledIsNotDoneTwice) {
+    QTemporaryDir folder;
+    {
+        GameRun first(folder);
+        first.program.DealNo = 1998;
+        first.results.settle(first.game.startDeal());
+        for (int i = 0; i < 29; ++i) first.step();
+        const Journal::Reading lost = first.journal.read();
+        ASSERT_EQ(lost.entries.size(), 1u);
+        // The kept deal as it stood just before it was forgotten; then the kill.
+        KeptDeal ended = first.results.dealInPlay();
+        ended.end = DealEnd{JournalEntry::Result::Lost, "0", lost.entries[0].when};
+        ASSERT_FALSE(first.keeper.keep(ended));
+    }
+    GameRun next(folder);
+    EXPECT_FALSE(next.results.takeInterrupted());
+    EXPECT_EQ(next.file.read().text, "1");
+    EXPECT_EQ(next.journal.read().entries.size(), 1u);
+    EXPECT_FALSE(QFile::exists(next.keeper.path()));
+}
+
+}  // namespace
+}  // namespace virsella::test
