@@ -28,18 +28,20 @@ int usage() {
                  "       virsella-cli solve NUMBER     decide whether a deal can be won, with a winning line\n"
                  "       virsella-cli solve FROM TO    decide every whole deal number from FROM to TO\n"
                  "       virsella-cli winnable FROM TO list the winnable whole deal numbers from FROM to TO\n"
-                 "A NUMBER is read as the deal dialog reads it: 525.252 and 31.13 stay, a number below 1\n"
-                 "is squared (-60 is deal 3600), above 3600 it is refused, else its whole part counts.\n"
+                 "A NUMBER is read as the deal dialog reads it: blanks are ignored, a sign, a point and\n"
+                 "an exponent are allowed; 525.252 and 31.13 stay, a number below 1 is squared (-60 is\n"
+                 "deal 3600), above 3600 it is refused, else its whole part counts. Unlike the dialog,\n"
+                 "which takes the number at the start of its text (0 when there is none), the tool\n"
+                 "refuses a text that is not a number from start to end (\"12x\", \"abc\", \"nan\").\n"
                  "FROM and TO are whole numbers from -60 to 3600, FROM not above TO.\n";
     return 2;
 }
 
+// A number as the deal dialog reads it, when the text is nothing else.
 std::optional<double> parseNumber(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    const virsella::TextNumber number = virsella::readNumber(text);
+    if (!number.whole) return std::nullopt;
+    return number.value;
 }
 
 std::string numberText(double value) {
@@ -52,7 +54,7 @@ std::string numberText(double value) {
 std::optional<double> dealArgument(const char* text) {
     const auto number = parseNumber(text);
     if (!number) {
-        std::cerr << "virsella-cli: not a finite number: " << text << '\n';
+        std::cerr << "virsella-cli: not a number: " << text << '\n';
         return std::nullopt;
     }
     const virsella::DealEntry entry = virsella::evaluateDealNumber(*number);

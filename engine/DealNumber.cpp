@@ -47,7 +47,9 @@ double outOfRangeValue(std::string_view mantissa, long long exponent) {
 
 }  // namespace
 
-double valueOfText(std::string_view text) {
+double valueOfText(std::string_view text) { return readNumber(text).value; }
+
+TextNumber readNumber(std::string_view text) {
     std::string s;
     s.reserve(text.size());
     for (char c : text)
@@ -63,7 +65,7 @@ double valueOfText(std::string_view text) {
         ++i;
         while (i < s.size() && isDigit(s[i])) ++i, ++digits;
     }
-    if (digits == 0) return 0.0;
+    if (digits == 0) return {};
     const std::size_t mantissaEnd = i;
     long long exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
@@ -86,7 +88,7 @@ double valueOfText(std::string_view text) {
     if (error == std::errc::result_out_of_range || end != number.data() + number.size())
         value = outOfRangeValue(std::string_view(s.data() + mantissaStart, mantissaEnd - mantissaStart),
                                 exponent);
-    return negative ? -value : value;
+    return {negative ? -value : value, i == s.size()};
 }
 
 DealEntry evaluateDealEntry(std::string_view text) { return evaluateDealNumber(valueOfText(text)); }

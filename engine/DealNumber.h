@@ -16,6 +16,13 @@ double dealNumberFromClock(Clock& clock);
 // longest leading decimal number (sign, digits, one point, exponent) counts;
 // a text that does not begin with a number gives 0. Locale-independent.
 double valueOfText(std::string_view text);
+// The same reading, and whether the text is that number and nothing else
+// (blanks aside): " +7 " is, "12x" and "abc" are not.
+struct TextNumber {
+    double value = 0;
+    bool whole = false;
+};
+TextNumber readNumber(std::string_view text);
 
 // What the deal dialog's OK makes of its text.
 struct DealEntry {

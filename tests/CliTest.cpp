@@ -42,9 +42,10 @@ TEST(Cli, DealPrintsTheDeckTheGameDeals) {
     };
     const Case cases[] = {{"0", 0},      {"1", 1},     {"13", 13},       {"31", 31},   {"31.13", 31.13},
                           {"525.252", 525.252}, {"1998", 1998}, {"3600", 3600}, {"-7", 49},   {"1e3", 1000},
-                          {"-60", 3600}, {"0.5", 0},   {"-0", 0},        {"25.9", 25}, {"-1.5", 2}};
+                          {"-60", 3600}, {"0.5", 0},   {"-0", 0},        {"25.9", 25}, {"-1.5", 2},
+                          {"+7", 7},     {"  7", 7},   {"7 ", 7},        {"1 2", 12},  {"+31.13", 31.13}};
     for (const Case& c : cases) {
-        const CliRun run = runCli(std::string("deal ") + c.number);
+        const CliRun run = runCli(std::string("deal '") + c.number + "'");
         EXPECT_EQ(run.status, 0) << c.number;
         EXPECT_EQ(run.output, DealGenerator().deckOrder(c.dealt) + "\n") << c.number;
     }

@@ -103,5 +103,26 @@ TEST(DealNumber, TextForm) {
     for (const Case& c : cases) EXPECT_EQ(dealNumberText(c.dealNo), c.text) << c.dealNo;
 }
 
+// The reading the command-line tool takes: the dialog's number, and whether
+// the text holds nothing else.
+TEST(DealNumber, ATextIsANumberFromStartToEndOrNot) {
+    struct Case {
+        const char* text;
+        double value;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"7", 7, true},       {"+7", 7, true},     {"  7", 7, true},  {"7 ", 7, true},     {"1 2", 12, true},
+        {"-0.5", -0.5, true}, {"1e3", 1000, true}, {"12x", 12, false}, {"abc", 0, false}, {"", 0, false},
+        {"1e", 1, false},     {"nan", 0, false},   {".5", 0.5, true},  {"+", 0, false},   {"7.", 7, true},
+    };
+    for (const Case& c : cases) {
+        const TextNumber number = readNumber(c.text);
+        EXPECT_EQ(number.value, c.value) << c.text;
+        EXPECT_EQ(number.whole, c.whole) << c.text;
+        EXPECT_EQ(valueOfText(c.text), c.value) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace virsella
