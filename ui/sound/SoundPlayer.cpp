@@ -9,9 +9,6 @@
 namespace virsella::ui {
 
 namespace {
-// Beyond this many waiting requests a quick series would trail on long after the
-// moves that asked for it.
-constexpr int kMaxWaiting = 8;
 
 // The audio module beside the program, loaded once, when first needed; without
 // it the game is silent.
@@ -26,14 +23,14 @@ MakeVoice audioModule() {
 
 SoundPlayer::SoundPlayer(const QString& fileName, QObject* parent) : QObject(parent), fileName_(fileName) {}
 
-void SoundPlayer::open() {
+void SoundPlayer::open() { openWith(audioModule()); }
+
+void SoundPlayer::openWith(MakeVoice make) {
     if (voice_ != nullptr) return;
     // A missing or unplayable file leaves the player silent; the game goes on.
     // So does anything but a regular file of a sound effect's size: the whole
     // file is held in memory.
-    if (!FileAccess::read(fileName_, kFileLimit, FileAccess::Part::Nothing).ok()) return;
-    const MakeVoice make = audioModule();
-    if (make == nullptr) return;
+    if (!FileAccess::read(fileName_, kFileLimit, FileAccess::Part::Nothing).ok() || make == nullptr) return;
     voice_.reset(make(QFileInfo(fileName_).absoluteFilePath(), [this] { playNext(); }));
 }
 
@@ -41,7 +38,8 @@ void SoundPlayer::play() {
     ++requests_;
     if (voice_ == nullptr || voice_->failed()) return;
     if (voice_->playing()) {
-        waiting_ = std::min(waiting_ + 1, kMaxWaiting);
+        // Every request is heard, in full and in order: a pile of twenty cards is twenty chimes.
+        ++waiting_;
         return;
     }
     voice_->start();

@@ -1,7 +1,7 @@
 #pragma once
 // One sound player bound to one wave file in the current folder. A request never
-// blocks; requests that arrive while the sound plays wait their turn, so each is
-// heard from its start (seven chimes for a pile of seven).
+// blocks; requests that arrive while the sound plays wait their turn, however
+// many, so each is heard in full and in order (seven chimes for a pile of seven).
 
 #include <QObject>
 #include <QString>
@@ -20,6 +20,8 @@ public:
 
     // Binds the player to its file; until then requests are only counted.
     void open();
+    // The same with voices made by `make` rather than the audio module.
+    void openWith(MakeVoice make);
     void play();
 
     const QString& fileName() const { return fileName_; }
