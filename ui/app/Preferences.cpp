@@ -1,26 +1,24 @@
 #include "Preferences.h"
 
-#include <QSettings>
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
 #include <iterator>
-#include <memory>
 
 #include "FileAccess.h"
+#include "SettingsText.h"
 
 namespace virsella::ui {
 
 namespace {
-const QString kScaleKey = QStringLiteral("table/scale");
-const QString kFourColourKey = QStringLiteral("table/fourColour");
+const QByteArray kSection = "table";
 
-// The settings file, or nothing when it is no regular file of a settings
-// file's size: QSettings would block on a FIFO and read a huge file whole.
-std::unique_ptr<QSettings> settings() {
-    const QString path = Preferences::filePath();
-    const FileAccess::Read check = FileAccess::read(path, Preferences::kFileLimit, FileAccess::Part::Nothing);
-    if (!check.ok() && check.status != FileAccess::Read::Status::Missing) return nullptr;
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+// A value of the settings file, or nothing when the file does not set it or
+// is no regular file of a settings file's size (read whole, a FIFO would block).
+std::optional<QByteArray> stored(const QByteArray& key) {
+    const FileAccess::Read file = FileAccess::read(Preferences::filePath(), Preferences::kFileLimit);
+    return file.ok() ? settingOf(file.bytes, kSection, key) : std::nullopt;
 }
 }  // namespace
 
@@ -30,22 +28,27 @@ QString Preferences::filePath() {
 }
 
 int Preferences::scalePercent() {
-    const auto stored = settings();
-    const int percent = stored ? stored->value(kScaleKey, 100).toInt() : 100;
+    const int percent = stored("scale").value_or("100").toInt();
     return std::find(std::begin(kScales), std::end(kScales), percent) != std::end(kScales) ? percent : 100;
 }
 
-void Preferences::setScalePercent(int percent) {
-    if (const auto stored = settings()) stored->setValue(kScaleKey, percent);
-}
+void Preferences::setScalePercent(int percent) { store("scale", QByteArray::number(percent)); }
 
 bool Preferences::fourColour() {
-    const auto stored = settings();
-    return stored && stored->value(kFourColourKey, false).toBool();
+    const QByteArray on = stored("fourColour").value_or("false");
+    return on == "true" || on == "1";
 }
 
-void Preferences::setFourColour(bool on) {
-    if (const auto stored = settings()) stored->setValue(kFourColourKey, on);
+void Preferences::setFourColour(bool on) { store("fourColour", on ? "true" : "false"); }
+
+void Preferences::store(const QByteArray& key, const QByteArray& value) {
+    // Written by the game itself, so the player's own lines stay, and through
+    // a link to the file it leads to, which is replaced atomically.
+    const QString path = filePath();
+    const FileAccess::Read file = FileAccess::read(path, kFileLimit);
+    if (!file.ok() && file.status != FileAccess::Read::Status::Missing) return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    FileAccess::replace(path, withSetting(file.bytes, kSection, key, value));
 }
 
 }  // namespace virsella::ui

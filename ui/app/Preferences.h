@@ -5,6 +5,7 @@
 // kFileLimit bytes is never opened: the game starts with its defaults and
 // leaves the file as it is.
 
+#include <QByteArray>
 #include <QString>
 
 namespace virsella::ui {
@@ -24,6 +25,10 @@ public:
     // The four-colour deck; off unless the player chose it.
     static bool fourColour();
     static void setFourColour(bool on);
+
+private:
+    // Sets one value of the table's section; the file's other lines stay.
+    static void store(const QByteArray& key, const QByteArray& value);
 };
 
 }  // namespace virsella::ui
