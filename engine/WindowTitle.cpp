@@ -14,9 +14,14 @@ std::string_view cardsWord(int n) {
     }
 }
 
-std::string playTitle(std::string_view dealNoText, int cardsLeft) {
+std::string dealTitle(std::string_view dealNoText) {
     std::string title(kPlayTitleStart);
     title += dealNoText;
+    return title;
+}
+
+std::string playTitle(std::string_view dealNoText, int cardsLeft) {
+    std::string title = dealTitle(dealNoText);
     title += ", осталось: ";
     title += ' ';
     title += std::to_string(cardsLeft);

@@ -12,5 +12,8 @@ namespace virsella {
 std::string_view cardsWord(int n);
 // Title while a deal is in play; dealNoText carries its own leading blank.
 std::string playTitle(std::string_view dealNoText, int cardsLeft);
+// The same without the cards left: the title as far as it stays the same
+// through a deal.
+std::string dealTitle(std::string_view dealNoText);
 
 }  // namespace virsella

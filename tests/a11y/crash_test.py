@@ -7,6 +7,7 @@
 
 import os
 import signal
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib"))
@@ -14,6 +15,12 @@ from a11y import (Bus, activate_game, find, game_frame, key, keys_for_step, star
                   table_buttons, type_text)
 
 QUESTION = "Продолжить прерванную партию?"
+
+
+def window_title():
+    """The game window's title as the X server has it."""
+    return subprocess.run(["xdotool", "search", "--name", "Вирселлы", "getwindowname"], capture_output=True,
+                          text=True).stdout.strip()
 
 
 def started(bus, log):
@@ -51,7 +58,7 @@ def main():
         key(*keys_for_step(frame, step))
         bus.wait_for(lambda: bus.spoken(start), "the words of step " + step)
     bus.pump(1.0)
-    title = frame.name
+    title = window_title()
     table = table_buttons(frame)
     print("before the kill: %r, %d piles" % (title, len(table) - 1), flush=True)
 
@@ -66,8 +73,10 @@ def main():
     bus.wait_to_say(start, r"Прерванная партия продолжается: расклад 13; в колоде \d+", "the deal back")
     bus.pump(1.0)
     failures = []
-    if frame.name != title:
-        failures.append("the title is %r, was %r" % (frame.name, title))
+    if window_title() != title:
+        failures.append("the title is %r, was %r" % (window_title(), title))
+    if frame.name != "Пасьянс  ''Вирселлы'':  расклад  13":
+        failures.append("the window's name for a screen reader is %r" % frame.name)
     if table_buttons(frame) != table:
         failures.append("the table is %r, was %r" % (table_buttons(frame), table))
 

@@ -164,7 +164,6 @@ PictureBox* CardTable::pictureOf(const Target& target) const {
 void CardTable::setTargets(const QList<Target>& targets, bool newDeal) {
     const Target old = mark_ >= 0 ? targets_.at(mark_) : Target{};
     const bool hadMark = mark_ >= 0;
-    const QString oldStockName = targetOf(back_) != nullptr ? targetOf(back_)->name : QString();
     targets_ = targets;
     int mark = -1;
     if (!targets_.isEmpty()) {
@@ -181,15 +180,11 @@ void CardTable::setTargets(const QList<Target>& targets, bool newDeal) {
     }
     mark_ = mark;
     showMark();
-    // Names and places are read afresh whenever a picture gets the focus; of
-    // them only the stock's name changes in place (its count), and only that
-    // is told. A mark that the game moved is heard through the words the
-    // game says for the step, not as a focus of its own.
-    const Target* stock = targetOf(back_);
-    if (stock != nullptr && stock->name != oldStockName) {
-        QAccessibleEvent named(back_, QAccessible::NameChanged);
-        report_(&named);
-    }
+    // Names and places are read afresh whenever a picture gets the focus (a
+    // screen reader clears what it knew of an object when it takes it as its
+    // focus), so nothing is told as they change: what a step changed is heard
+    // in the words the game says for it. Told, the stock's new count would be
+    // read out again at every click, beside those words.
 }
 
 const CardTable::Target* CardTable::targetOf(const PictureBox* picture) const {

@@ -48,7 +48,15 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
     play_ = new Play(program_, clock, *table_, *this);
     program_.IconFrame = 0;
     program_.BackChoice = 0;
-    connect(play_, &Play::titleChanged, this, &QWidget::setWindowTitle);
+    connect(play_, &Play::titleChanged, this, [this](const QString& title) {
+        setWindowTitle(title);
+        // A screen reader calls the window by its title as far as it stays
+        // the same through a deal: a reader that speaks every change of the
+        // window's name would read the title out at every card, beside the
+        // words of the step that say what changed.
+        const QString name = fromUtf8(program_.HasDealt == 1 ? dealTitle(program_.DealNoText) : std::string(kCaptionAtLoad));
+        if (accessibleName() != name) setAccessibleName(name);
+    });
     connect(play_, &Play::changed, this, [this] {
         updateCommands();
         if (play_->inPlay() && !iconTimer_.isActive()) iconTimer_.start();
@@ -69,6 +77,7 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
 
     buildMenus();
     setWindowTitle(fromUtf8(kCaptionAtLoad));
+    setAccessibleName(windowTitle());
     setWindowIcon(Artwork::windowIcon());
     setScalePercent(100);
 
