@@ -165,6 +165,7 @@ void CardTable::setTargets(const QList<Target>& targets, bool newDeal) {
     const Target old = mark_ >= 0 ? targets_.at(mark_) : Target{};
     const bool hadMark = mark_ >= 0;
     targets_ = targets;
+    for (const Target& target : targets_) lastNames_.insert(pictureOf(target), target.name);
     int mark = -1;
     if (!targets_.isEmpty()) {
         const int stock = stockIndex();

@@ -76,6 +76,8 @@ public:
     // The target a picture stands for now, or nullptr: what it is called and
     // where it lies.
     const Target* targetOf(const PictureBox* picture) const;
+    // The name a picture had when it last stood for a target, or nothing.
+    QString lastName(const PictureBox* picture) const { return lastNames_.value(picture); }
     // Where the table's accessibility events go: to Qt, which passes them to
     // assistive technology when one listens. A test may look at them instead.
     using AccessibilityReport = std::function<void(QAccessibleEvent*)>;
@@ -123,6 +125,7 @@ private:
     double scale_ = 1.0;
     bool fourColour_ = false;
     QList<Target> targets_;
+    QHash<const PictureBox*, QString> lastNames_;
     int mark_ = -1;
     bool keyboardUsed_ = false;
     AccessibilityReport report_;

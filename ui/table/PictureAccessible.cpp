@@ -12,9 +12,11 @@ PictureBox* PictureAccessible::picture() const { return static_cast<PictureBox*>
 QString PictureAccessible::text(QAccessible::Text t) const {
     auto* table = qobject_cast<CardTable*>(picture()->parentWidget());
     if (table == nullptr || (t != QAccessible::Name && t != QAccessible::Description)) return QAccessibleWidget::text(t);
-    // On the table a picture is what it stands for now; a covered card is nothing.
+    // On the table a picture is what it stands for now. One that stands for
+    // nothing now (a covered card, the stock once the deal ended) keeps the
+    // name it last had, for a reader that asks of a focus it was told earlier.
     const CardTable::Target* target = table->targetOf(picture());
-    if (target == nullptr) return QString();
+    if (target == nullptr) return t == QAccessible::Name ? table->lastName(picture()) : QString();
     return t == QAccessible::Name ? target->name : target->description;
 }
 
