@@ -31,6 +31,7 @@ Game::Outcome Game::Main(std::int16_t GO, std::string_view V1) {
         if (outcome != Outcome::Changed || !(table_ == before)) {
             history_.push_back(before);
             steps_.push_back(GO == 1 ? std::string("S") : std::string(V1));
+            if (!redoing_) redo_.clear();  // a step of the player's own: the steps taken back are gone
         }
         return outcome;
     }
@@ -56,6 +57,7 @@ void Game::newGame() {
     table_.reset();
     history_.clear();
     steps_.clear();
+    redo_.clear();
     ++dealSerial_;
     program_.HasDealt = 1;
     program_.InPlay = 1;
@@ -86,11 +88,32 @@ bool Game::canUndo() const { return program_.InPlay == 1 && !history_.empty(); }
 
 bool Game::undo() {
     if (!canUndo()) return false;
-    return returnToStep(history_.size());
+    const std::string undone = steps_.back();
+    rewind(history_.size());
+    redo_.push_back(undone);
+    return true;
+}
+
+bool Game::canRedo() const { return program_.InPlay == 1 && !redo_.empty(); }
+
+Game::Outcome Game::redo() {
+    if (!canRedo()) return Outcome::Ignored;
+    const std::string step = redo_.back();
+    redo_.pop_back();
+    redoing_ = true;
+    const Outcome outcome = takeStep(step);
+    redoing_ = false;
+    return outcome;
 }
 
 bool Game::returnToStep(std::size_t step) {
     if (step < 1 || step > history_.size()) return false;
+    rewind(step);
+    redo_.clear();
+    return true;
+}
+
+void Game::rewind(std::size_t step) {
     table_ = history_[step - 1];
     history_.resize(step - 1);
     steps_.resize(step - 1);
@@ -101,7 +124,6 @@ bool Game::returnToStep(std::size_t step) {
     }
     layOutPictures();
     shell_.setTitle(playTitle(program_.DealNoText, kCardCount + 1 - table_.DeckPos));
-    return true;
 }
 
 void Game::layOutPictures() {

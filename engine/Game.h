@@ -53,6 +53,13 @@ public:
     // is nothing to take back (no deal in play, or nothing done yet).
     bool undo();
     bool canUndo() const;
+    // Takes again the steps taken back, the last taken back first, as the
+    // steps they were. Any other step, a new deal or a return to a step
+    // clears them.
+    Outcome redo();
+    bool canRedo() const;
+    // The step redo() takes next, or "" when there is none.
+    std::string nextRedo() const { return redo_.empty() ? std::string() : redo_.back(); }
 
     // The steps of the current or last deal since its three opening cards, in
     // order: "S" for a stock click, a card code for a move; the step that ended
@@ -71,6 +78,8 @@ public:
 
 private:
     void newGame();
+    // Back to just before step `step`, the later steps dropped.
+    void rewind(std::size_t step);
     Outcome dealStep(int times);
     Outcome endDeal(bool won);
 
@@ -81,6 +90,8 @@ private:
     DealGenerator generator_;
     std::vector<TableState> history_;  // the table before each step of this deal
     std::vector<std::string> steps_;   // the steps themselves
+    std::vector<std::string> redo_;    // steps taken back, the last taken back at the end
+    bool redoing_ = false;
     unsigned dealSerial_ = 0;          // counts new deals
 };
 

@@ -66,7 +66,7 @@ pids+=($orca)
 sleep 5
 
 mkdir -p "$work/game"
-(cd "$work/game" && QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" \
+(cd "$work/game" && QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
     exec "$root/build/bin/virsella" >"$work/game.log" 2>&1) &
 pids+=($!)
 

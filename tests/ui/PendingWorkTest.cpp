@@ -75,6 +75,8 @@ TEST_P(PendingWorkTest, EveryCommandComesBeforeTheAnswerForTheOldPosition) {
         SCOPED_TRACE(window->action(command)->text().toStdString());
         startDeal(13);
         clickStock();
+        clickStock();
+        window->play()->undo();  // so that every command of Ход can act, redo too
         opened.clear();
         stacked.clear();
         answerer.clear();

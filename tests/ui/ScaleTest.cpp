@@ -74,7 +74,8 @@ TEST_F(ScaleTest, EveryPlaceAndSizeGrowsByTheFactor) {
 }
 
 // Fitted, the table fills the window the player sizes, proportions kept and
-// never below the game's own size; the dialogs keep their own.
+// never below the game's own size, and stands in its middle; the dialogs keep
+// their own size.
 TEST_F(ScaleTest, FitToTheWindow) {
     startDeal(1998);
     window->action(ui::Command::ScaleFit)->trigger();
@@ -88,7 +89,8 @@ TEST_F(ScaleTest, FitToTheWindow) {
     };
     const Case cases[] = {
         {{959, 644}, {108, 144}, {120, 12}},
-        {{1278, 1000}, {144, 192}, {160, 16}},  // as wide as 200 %, so higher than needed
+        {{1278, 1000}, {144, 192}, {160, 87}},  // as wide as 200 %, higher than needed: in the middle, 71 down
+        {{1500, 644}, {108, 144}, {390, 12}},   // wider than the table needs: in the middle, 270 across
         {{400, 300}, {72, 96}, {80, 8}},        // smaller than the game's own: it scrolls
     };
     ui::PictureBox* second = card(QString::fromStdString(window->play()->game().table().topCard(2)));

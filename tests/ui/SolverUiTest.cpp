@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 #include "WindowTitle.h"
 #include "dialogs/WinnableDealsDialog.h"
+#include "play/WinnableDeals.h"
 #include "play/BackgroundTask.h"
 #include "play/DemoPlayer.h"
 
@@ -104,7 +105,7 @@ TEST_F(SolverUiTest, UndoBackToTheOpeningCards) {
 }
 
 TEST_F(SolverUiTest, WinnableDealsStartFromTheList) {
-    const QList<int> deals = ui::WinnableDealsDialog::winnableDeals();
+    const QList<int> deals = ui::WinnableDeals::all();
     ASSERT_FALSE(deals.isEmpty());
     EXPECT_TRUE(deals.contains(13));
     startDeal(1998);
@@ -112,7 +113,7 @@ TEST_F(SolverUiTest, WinnableDealsStartFromTheList) {
         .then([](QWidget* dialog) {
             auto* list = dialog->findChild<QListWidget*>("Deals");
             ASSERT_NE(list, nullptr);
-            EXPECT_EQ(list->count(), ui::WinnableDealsDialog::winnableDeals().size());
+            EXPECT_EQ(list->count(), ui::WinnableDeals::all().size());
             const auto items = list->findItems("13", Qt::MatchExactly);
             ASSERT_EQ(items.size(), 1);
             emit list->itemDoubleClicked(items[0]);

@@ -14,6 +14,7 @@
 #include "MoveRule.h"
 #include "WindowFixture.h"
 #include "dialogs/WinnableDealsDialog.h"
+#include "play/WinnableDeals.h"
 #include "play/DemoPlayer.h"
 #include "speech/Announcer.h"
 #include "speech/Narrator.h"
@@ -241,7 +242,7 @@ TEST_F(SpeechTest, EnterStartsTheSelectedWinnableDeal) {
     });
     window->action(ui::Command::Winnable)->trigger();
     settle();
-    EXPECT_EQ(program.DealNo, ui::WinnableDealsDialog::winnableDeals().at(1));
+    EXPECT_EQ(program.DealNo, ui::WinnableDeals::all().at(1));
     EXPECT_EQ(program.InPlay, 1);
 }
 

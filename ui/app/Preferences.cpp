@@ -20,6 +20,11 @@ std::optional<QByteArray> stored(const QByteArray& key) {
     const FileAccess::Read file = FileAccess::read(Preferences::filePath(), Preferences::kFileLimit);
     return file.ok() ? settingOf(file.bytes, kSection, key) : std::nullopt;
 }
+// A switch of the settings file: off unless it says "true" (or "1").
+bool storedSwitch(const QByteArray& key) {
+    const QByteArray on = stored(key).value_or("false");
+    return on == "true" || on == "1";
+}
 }  // namespace
 
 QString Preferences::filePath() {
@@ -34,10 +39,11 @@ int Preferences::scalePercent() {
 
 void Preferences::setScalePercent(int percent) { store("scale", QByteArray::number(percent)); }
 
-bool Preferences::fourColour() {
-    const QByteArray on = stored("fourColour").value_or("false");
-    return on == "true" || on == "1";
-}
+bool Preferences::fourColour() { return storedSwitch("fourColour"); }
+
+bool Preferences::smoothMoves() { return storedSwitch("smoothMoves"); }
+
+void Preferences::setSmoothMoves(bool on) { store("smoothMoves", on ? "true" : "false"); }
 
 void Preferences::setFourColour(bool on) { store("fourColour", on ? "true" : "false"); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the game remembers for the player between runs, in the user's settings
 // (~/.config/virsella/virsella.conf), never in the game folder: the table's
-// scale and the four-colour deck. A settings file that is not a regular file of at most
+// scale, the four-colour deck and smooth moves. A settings file that is not a regular file of at most
 // kFileLimit bytes is never opened: the game starts with its defaults and
 // leaves the file as it is.
 
@@ -25,6 +25,9 @@ public:
     // The four-colour deck; off unless the player chose it.
     static bool fourColour();
     static void setFourColour(bool on);
+    // Cards that glide to their places; off unless the player chose it.
+    static bool smoothMoves();
+    static void setSmoothMoves(bool on);
 
 private:
     // Sets one value of the table's section; the file's other lines stay.

@@ -1,32 +1,21 @@
 #include "WinnableDealsDialog.h"
 
+#include "play/WinnableDeals.h"
+
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
 namespace virsella::ui {
 
-QList<int> WinnableDealsDialog::winnableDeals() {
-    QList<int> deals;
-    QFile file(QStringLiteral(":/winnable.txt"));
-    if (!file.open(QIODevice::ReadOnly)) return deals;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        bool ok = false;
-        const int number = line.trimmed().toInt(&ok);
-        if (ok) deals << number;
-    }
-    return deals;
-}
-
 WinnableDealsDialog::WinnableDealsDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("WinnableDeals"));
     setWindowTitle(QStringLiteral("Сходящиеся расклады"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
-    const QList<int> deals = winnableDeals();
+    const QList<int> deals = WinnableDeals::all();
     layout->addWidget(new QLabel(QStringLiteral("Расклады от 0 до 3600, которые сходятся (%1).\n"
                                                 "Двойной щелчок начинает расклад.")
                                      .arg(deals.size()),

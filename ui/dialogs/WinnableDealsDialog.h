@@ -13,8 +13,6 @@ class WinnableDealsDialog : public QDialog {
 public:
     explicit WinnableDealsDialog(QWidget* owner);
 
-    // The numbers, read from the list built into the program.
-    static QList<int> winnableDeals();
     QListWidget* list() const { return list_; }
     // The number picked, or -1.
     int chosen() const { return chosen_; }

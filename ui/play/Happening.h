@@ -30,6 +30,7 @@ struct Happening {
     std::string card;
     int slot = 0;
     bool won = false;
+    bool redone = false;  // a step taken back, taken again (Dealt, Laid)
 };
 
 }  // namespace virsella::ui

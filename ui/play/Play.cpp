@@ -55,6 +55,8 @@ void Play::begin() {
     demo_->stop();
     task_->cancel();
     table_.clearMarks();
+    // Nothing acts on a card in flight.
+    table_.finishGlide();
 }
 
 void Play::click(std::int16_t GO, const std::string& code) {
@@ -66,18 +68,24 @@ void Play::step(std::int16_t GO, const std::string& code) {
     // What was worked out for the old position means nothing for the new one.
     task_->cancel();
     table_.clearMarks();
+    table_.finishGlide();  // the demo's next step starts from cards in their places
     const Game::Outcome outcome = game_.Main(GO, code);
+    run(outcome, afterStep(GO == 1 ? std::string("S") : code));
+}
+
+Happening Play::afterStep(const std::string& step) const {
     const TableState& table = game_.table();
-    Happening change;
-    if (GO == 1) {
-        change.kind = Happening::Kind::Dealt;
-        change.slot = table.NextSlot - 1;
-        change.card = table.topCard(change.slot);
-    } else {
-        change.kind = Happening::Kind::Laid;
-        change.card = code;
-        change.slot = MoveRule::clickedSlot(table, code);
-    }
+    if (step == "S") return {Happening::Kind::Dealt, table.topCard(table.NextSlot - 1), table.NextSlot - 1};
+    return {Happening::Kind::Laid, step, MoveRule::clickedSlot(table, step)};
+}
+
+void Play::redo() {
+    begin();
+    if (!game_.canRedo()) return;
+    const std::string step = game_.nextRedo();
+    const Game::Outcome outcome = game_.redo();
+    Happening change = afterStep(step);
+    change.redone = true;
     run(outcome, change);
 }
 
@@ -255,17 +263,26 @@ void Play::updateTargets() {
         targets.append(CardTable::Target{QString::fromStdString(code), k, fromUtf8(cardName(code)),
                                          QStringLiteral("место %1, карт в стопке: %2")
                                              .arg(k)
-                                             .arg(table.PileSize[static_cast<std::size_t>(k)])});
+                                             .arg(table.PileSize[static_cast<std::size_t>(k)]),
+                                         program_.InPlay == 1 && MoveRule::isLegal(table, k)});
     }
     if (!table_.stock()->isHidden())
         targets.append(CardTable::Target{QString(), CardTable::kStockSlot, fromUtf8(stockName(kCardCount + 1 - table.DeckPos)),
-                                         QString()});
+                                         QString(), false});
     const bool newDeal = game_.dealSerial() != markedDeal_;
     markedDeal_ = game_.dealSerial();
     table_.setTargets(targets, newDeal);
 }
 
-void Play::information(const std::string& text) { MessageBoxes::information(&owner_, fromUtf8(text)); }
-bool Play::question(const std::string& text) { return MessageBoxes::question(&owner_, fromUtf8(text)); }
+// A box stands over a table at rest.
+void Play::information(const std::string& text) {
+    table_.finishGlide();
+    MessageBoxes::information(&owner_, fromUtf8(text));
+}
+
+bool Play::question(const std::string& text) {
+    table_.finishGlide();
+    return MessageBoxes::question(&owner_, fromUtf8(text));
+}
 
 }  // namespace virsella::ui

@@ -50,6 +50,7 @@ public:
 
     bool inPlay() const;
     bool canUndo() const { return game_.canUndo(); }
+    bool canRedo() const { return game_.canRedo(); }
     // A deal has been laid out in this run: it can be analysed, also once ended.
     bool hasDealt() const;
 
@@ -64,6 +65,8 @@ public:
     void NewG();
     void startDeal();
     void undo();
+    // Takes again the last step taken back; no help, and said like the step.
+    void redo();
     // The solver, off the window's thread: the next step marked, or the winning
     // line played step by step. Its answer is dropped when the position has
     // changed or another box or menu is open by then.
@@ -106,6 +109,8 @@ private:
     // Tells the window what changed and follows the outcome; `change` is what
     // a screen reader hears when the step simply changed the table.
     void run(Game::Outcome outcome, const Happening& change);
+    // What a step ("S" or a card's code) just did, for a screen reader.
+    Happening afterStep(const std::string& step) const;
     void askSolver(bool forDemo);
     void solved(const Solution& solution, bool forDemo);
     // Nothing else is open that an answer could land inside.

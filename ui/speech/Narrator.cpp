@@ -43,8 +43,13 @@ QString Narrator::tell(const Happening& happening, const Game& game) {
         return QStringLiteral("Расклад %1: %2; %3")
             .arg(fromUtf8(game.program().DealNoText).trimmed(), opening.join(QStringLiteral(", ")), stock(game));
     }
-    case Kind::Dealt: return QStringLiteral("%1, место %2; %3").arg(card).arg(happening.slot).arg(stock(game));
-    case Kind::Laid: return QStringLiteral("%1 на место %2").arg(card).arg(happening.slot);
+    case Kind::Dealt:
+    case Kind::Laid: {
+        const QString step = happening.kind == Kind::Dealt
+                                 ? QStringLiteral("%1, место %2; %3").arg(card).arg(happening.slot).arg(stock(game))
+                                 : QStringLiteral("%1 на место %2").arg(card).arg(happening.slot);
+        return happening.redone ? QStringLiteral("Повторено: ") + step : step;
+    }
     case Kind::TookBack:
         if (happening.slot == 0) return QStringLiteral("Отменено: %1 снова в колоде; %2").arg(card, stock(game));
         return QStringLiteral("Отменено: %1 снова на месте %2").arg(card).arg(happening.slot);

@@ -1,7 +1,11 @@
 #include "CardTable.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QVariantAnimation>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <utility>
 #include <QPainter>
 #include <QTimer>
 
@@ -53,6 +57,7 @@ CardTable::CardTable(QWidget* parent) : QWidget(parent), report_(QAccessible::up
         picture->setObjectName(QString(code.at(0)) + QLatin1Char('_') + code.at(1));
         picture->setCursor(Qt::PointingHandCursor);
         connect(picture, &PictureBox::clicked, this, [this, code] { emit cardClicked(code); });
+        picture->installEventFilter(this);
         cards_.insert(code, picture);
     }
     loadFaces();
@@ -65,17 +70,27 @@ CardTable::CardTable(QWidget* parent) : QWidget(parent), report_(QAccessible::up
     back_->setCursor(Qt::PointingHandCursor);
     back_->hide();
     connect(back_, &PictureBox::clicked, this, &CardTable::stockClicked);
+    back_->installEventFilter(this);
+    glide_ = new QVariantAnimation(this);
+    glide_->setDuration(kGlideMilliseconds);
+    glide_->setStartValue(0.0);
+    glide_->setEndValue(1.0);
+    glide_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(glide_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { glideTo(value.toDouble()); });
+    connect(glide_, &QVariantAnimation::finished, this, &CardTable::finishGlide);
     setScale(1.0);
 }
 
 void CardTable::setScale(double scale) {
+    finishGlide();
     scale_ = scale;
     for (auto it = cards_.cbegin(); it != cards_.cend(); ++it) {
         // The eight of diamonds is a pixel narrower than the other faces.
         it.value()->resize(it.key() == QLatin1String("B8") ? pxSize(1065, 1440, scale) : pxSize(1080, 1440, scale));
         place(it.value());
     }
-    back_->setGeometry(pxRect(kStockLeft, kStockTop, 1110, 1470, scale));
+    placeStock();
+    updateOrigin();
     back_->setFrameWidth(std::max(1, static_cast<int>(scale)));
     // At the game's own size the window may be made smaller than the table, as
     // it always could; enlarged, the table keeps its size and scrolls instead.
@@ -85,9 +100,58 @@ void CardTable::setScale(double scale) {
 
 QSize CardTable::tableSize(double scale) { return pxSize(kTableWidth, kTableHeight, scale); }
 
-void CardTable::place(PictureBox* picture) {
+QPoint CardTable::pixelsOf(PictureBox* picture) const {
     const QPoint at = twips_.value(picture);
-    picture->move(pxPoint(at.x(), at.y(), scale_));
+    return origin_ + pxPoint(at.x(), at.y(), scale_);
+}
+
+void CardTable::place(PictureBox* picture) { picture->move(pixelsOf(picture)); }
+
+void CardTable::placeStock() { back_->setGeometry(pxRect(kStockLeft, kStockTop, 1110, 1470, scale_).translated(origin_)); }
+
+void CardTable::setCentred(bool centred) {
+    centred_ = centred;
+    updateOrigin();
+}
+
+void CardTable::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateOrigin();
+}
+
+void CardTable::updateOrigin() {
+    const QSize room = size() - tableSize();
+    const QPoint origin = centred_ ? QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2)) : QPoint();
+    if (origin == origin_) return;
+    finishGlide();
+    origin_ = origin;
+    for (PictureBox* picture : std::as_const(cards_)) place(picture);
+    placeStock();
+    update();
+}
+
+void CardTable::setSmoothMoves(bool on) {
+    finishGlide();
+    smooth_ = on;
+}
+
+void CardTable::startGlide() {
+    if (glides_.isEmpty() || glide_->state() == QAbstractAnimation::Running) return;
+    glide_->start();
+}
+
+void CardTable::glideTo(double progress) {
+    for (auto it = glides_.cbegin(); it != glides_.cend(); ++it) {
+        const QPoint to = pixelsOf(it.key());
+        it.key()->move(it.value() + (to - it.value()) * progress);
+    }
+}
+
+void CardTable::finishGlide() {
+    glide_->stop();
+    const QList<PictureBox*> moving = glides_.keys();
+    glides_.clear();
+    for (PictureBox* picture : moving) place(picture);
 }
 
 void CardTable::loadFaces() {
@@ -114,10 +178,20 @@ void CardTable::layOutOpening() {
 }
 
 void CardTable::moveCard(const QString& code, int left, int top) {
-    if (PictureBox* picture = cards_.value(code)) {
-        twips_.insert(picture, QPoint(left, top));
+    PictureBox* picture = cards_.value(code);
+    if (picture == nullptr) return;
+    twips_.insert(picture, QPoint(left, top));
+    // Into the stock a card jumps: the stock hides it at once anyway, and a
+    // card dealt from there later glides out of it.
+    if (!smooth_ || (left == kStockLeft && top == kStockTop)) {
+        glides_.remove(picture);
         place(picture);
+        return;
     }
+    // The moves of one action glide together, from where each card is shown now.
+    if (!glides_.contains(picture)) glides_.insert(picture, picture->pos());
+    if (glide_->state() == QAbstractAnimation::Running) glide_->stop();
+    QTimer::singleShot(0, this, &CardTable::startGlide);
 }
 
 void CardTable::cardToFront(const QString& code) {
@@ -166,6 +240,11 @@ void CardTable::setTargets(const QList<Target>& targets, bool newDeal) {
     const bool hadMark = mark_ >= 0;
     targets_ = targets;
     for (const Target& target : targets_) lastNames_.insert(pictureOf(target), target.name);
+    // The hand opens over a card that may be dragged.
+    for (PictureBox* picture : std::as_const(cards_)) {
+        const Target* target = targetOf(picture);
+        picture->setCursor(target != nullptr && target->movable ? Qt::OpenHandCursor : Qt::PointingHandCursor);
+    }
     int mark = -1;
     if (!targets_.isEmpty()) {
         const int stock = stockIndex();
@@ -229,6 +308,7 @@ int CardTable::stepVertically(int rows) const {
 }
 
 void CardTable::keyPressEvent(QKeyEvent* event) {
+    finishGlide();
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QWidget::keyPressEvent(event);
         return;
@@ -307,8 +387,96 @@ void CardTable::focusOutEvent(QFocusEvent* event) {
     emit focusLost();
 }
 
+PictureBox* CardTable::pictureAt(QPoint point) const { return qobject_cast<PictureBox*>(childAt(point)); }
+
+bool CardTable::eventFilter(QObject* watched, QEvent* event) {
+    auto* picture = qobject_cast<PictureBox*>(watched);
+    const QEvent::Type type = event->type();
+    if (picture == nullptr ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
+        return QWidget::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress) endGlideForPress();
+    if (dragEvent(picture, mouse)) return true;
+    return type == QEvent::MouseButtonRelease && releaseAfterGlide(picture->mapTo(this, mouse->position().toPoint()));
+}
+
+void CardTable::endGlideForPress() {
+    pressMovedCards_ = gliding();
+    finishGlide();
+}
+
+bool CardTable::releaseAfterGlide(QPoint at) {
+    if (!std::exchange(pressMovedCards_, false)) return false;
+    // The press ended a glide, so cards moved under the pointer: the release
+    // acts on the one that lies there now, never on one that was in flight.
+    if (PictureBox* under = pictureAt(at)) under->click();
+    return true;
+}
+
+void CardTable::mousePressEvent(QMouseEvent* event) {
+    endGlideForPress();
+    QWidget::mousePressEvent(event);
+}
+
+void CardTable::mouseReleaseEvent(QMouseEvent* event) {
+    if (!releaseAfterGlide(event->position().toPoint())) QWidget::mouseReleaseEvent(event);
+}
+
+bool CardTable::dragEvent(PictureBox* picture, QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton && !(event->buttons() & Qt::LeftButton) && !dragging_) return false;
+    const QPoint at = picture->mapTo(this, event->position().toPoint());
+    const Target* target = targetOf(picture);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        pressed_ = !pressMovedCards_ && target != nullptr && target->movable ? picture : nullptr;
+        pressedAt_ = at;
+        dragging_ = false;
+        return false;
+    case QEvent::MouseMove:
+        if (pressed_ != picture) return false;
+        if (!dragging_ && (at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return false;
+        if (!dragging_) {
+            dragging_ = true;
+            picture->raise();
+            back_->raise();
+            picture->setCursor(Qt::ClosedHandCursor);
+        }
+        picture->move(pixelsOf(picture) + at - pressedAt_);
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (pressed_ != picture || !std::exchange(dragging_, false)) {
+            pressed_ = nullptr;
+            return false;
+        }
+        pressed_ = nullptr;
+        picture->setCursor(Qt::OpenHandCursor);
+        // On the pile to its left: the move, as a click would make it; the
+        // card goes on from where it was dropped.
+        const Target* left = nullptr;
+        for (const Target& other : std::as_const(targets_))
+            if (!other.isStock() && other.slot == target->slot - 1) left = &other;
+        const PictureBox* neighbour = left != nullptr ? pictureOf(*left) : nullptr;
+        if (neighbour != nullptr && neighbour->geometry().contains(at)) emit cardClicked(target->code);
+        // Anywhere else it goes back to its place, nothing done.
+        if (picture->pos() != pixelsOf(picture)) {
+            if (smooth_) {
+                glides_.insert(picture, picture->pos());
+                startGlide();
+            } else {
+                place(picture);
+            }
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void CardTable::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.translate(origin_);
     // Each line a pixel thick at 100 %, thicker with the scale, starting at its place.
     const int thickness = std::max(1, static_cast<int>(scale_));
     for (const Line& line : kLines) {

@@ -11,6 +11,8 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QMouseEvent;
+class QVariantAnimation;
 
 namespace virsella::ui {
 
@@ -27,6 +29,7 @@ public:
         int slot = 0;
         QString name;
         QString description;
+        bool movable = false;  // a card whose click is a move: it may be dragged onto its left neighbour
         bool isStock() const { return code.isEmpty(); }
     };
     static constexpr int kStockSlot = 32;
@@ -46,6 +49,22 @@ public:
     // The table's own size at its scale, or at `scale`: its client area.
     QSize tableSize() const { return tableSize(scale_); }
     static QSize tableSize(double scale);
+
+    // In the middle of a window larger than the table (the table fitted to
+    // the window); else at its top left corner, as the game always stood.
+    void setCentred(bool centred);
+    QPoint origin() const { return origin_; }
+
+    // Cards glide to their places rather than jump. The moves of one action
+    // glide together, in about kGlideMilliseconds; a card gathered into the
+    // stock jumps. Off, every picture jumps at once, as the game always did.
+    static constexpr int kGlideMilliseconds = 200;
+    void setSmoothMoves(bool on);
+    bool smoothMoves() const { return smooth_; }
+    bool gliding() const { return !glides_.isEmpty(); }
+    // A glide under way ends at once, every card in its place: before any
+    // click, key, command or box acts, so none acts on a card in flight.
+    void finishGlide();
 
     // The picture operations, positions in twips.
     void moveCard(const QString& code, int left, int top);
@@ -98,6 +117,10 @@ signals:
     void focusSettled();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -105,7 +128,23 @@ protected:
 
 private:
     PictureBox* pictureOf(const Target& target) const;
+    // Where a picture stands in pixels: its place in twips at the scale, from the origin.
+    QPoint pixelsOf(PictureBox* picture) const;
     void place(PictureBox* picture);
+    void placeStock();
+    // The table's top left corner in the widget: centred or at the corner.
+    void updateOrigin();
+    void startGlide();
+    // A press ends a glide under way; its release then acts on what lies
+    // under the pointer (true), never on a card that was in flight.
+    void endGlideForPress();
+    bool releaseAfterGlide(QPoint at);
+    void glideTo(double progress);
+    // The picture drawn at a point of the table, frontmost first, or nullptr.
+    PictureBox* pictureAt(QPoint point) const;
+    // A card dragged by the mouse: it follows the pointer; dropped on its left
+    // neighbour's pile it is that card's click, anywhere else it goes back.
+    bool dragEvent(PictureBox* picture, QMouseEvent* event);
     void layOutOpening();
     void loadFaces();
     int indexOfSlot(int slot) const;
@@ -131,6 +170,15 @@ private:
     AccessibilityReport report_;
     Speak speak_;
     QPointer<QObject> focusReported_;  // what a screen reader was last told has the focus
+    bool centred_ = false;
+    QPoint origin_;
+    bool smooth_ = false;
+    QHash<PictureBox*, QPoint> glides_;  // cards under way, from the pixels they started at
+    QVariantAnimation* glide_ = nullptr;
+    bool pressMovedCards_ = false;       // a press finished a glide: its release acts on what now lies there
+    PictureBox* pressed_ = nullptr;      // the card the mouse went down on, while it is down
+    QPoint pressedAt_;                   // where, on the table
+    bool dragging_ = false;
 };
 
 }  // namespace virsella::ui

@@ -23,6 +23,7 @@
 #include "dialogs/WinnableDealsDialog.h"
 #include "help/HelpWindow.h"
 #include "play/Play.h"
+#include "play/WinnableDeals.h"
 #include "speech/Announcer.h"
 #include "speech/BlockedWindows.h"
 #include "speech/Narrator.h"
@@ -120,7 +121,7 @@ void MainWindow::buildMenus() {
         case Kind::Toggle:
         case Kind::Choice:
             action = parent->addAction(caption);
-            action->setShortcut(row.shortcut());
+            action->setShortcuts(row.shortcuts());
             action->setCheckable(row.kind != Kind::Plain);
             if (row.kind == Kind::Choice) scales_->addAction(action);
             connect(action, &QAction::triggered, this, [this, command = row.command] { run(command); });
@@ -142,6 +143,9 @@ void MainWindow::run(Command command) {
     case Command::Sound: mnuSound_Click(); break;
     case Command::Exit: Exit_Click(); break;
     case Command::Undo: play_->undo(); break;
+    case Command::Redo: play_->redo(); break;
+    case Command::Replay: Replay_Click(); break;
+    case Command::WinnableGame: WinnableGame_Click(); break;
     case Command::Hint: play_->hint(); break;
     case Command::Demo: play_->demo(); break;
     case Command::Position: announcer_->say(Narrator::position(play_->game())); break;
@@ -155,6 +159,10 @@ void MainWindow::run(Command command) {
     case Command::FourColour:
         setFourColour(action(command)->isChecked());
         Preferences::setFourColour(action(command)->isChecked());
+        break;
+    case Command::SmoothMoves:
+        setSmoothMoves(action(command)->isChecked());
+        Preferences::setSmoothMoves(action(command)->isChecked());
         break;
     case Command::Help: openHelp(QStringLiteral("Game.html")); break;
     case Command::Story: openHelp(QStringLiteral("Histr.html")); break;
@@ -170,6 +178,7 @@ void MainWindow::setScalePercent(int percent) {
     for (const MenuRow& row : menuRows())
         if (row.kind == MenuRow::Kind::Choice && row.choice == percent) action(row.command)->setChecked(true);
     fitting_ = percent == Preferences::kFit;
+    table_->setCentred(fitting_);
     if (fitting_) {
         fitTable();
         return;
@@ -204,6 +213,12 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::applyPreferences() {
     setScalePercent(Preferences::scalePercent());
     setFourColour(Preferences::fourColour());
+    setSmoothMoves(Preferences::smoothMoves());
+}
+
+void MainWindow::setSmoothMoves(bool on) {
+    action(Command::SmoothMoves)->setChecked(on);
+    table_->setSmoothMoves(on);
 }
 
 void MainWindow::setFourColour(bool on) {
@@ -218,6 +233,8 @@ void MainWindow::Scale_Click(int percent) {
 
 void MainWindow::updateCommands() {
     action(Command::Undo)->setEnabled(play_->canUndo());
+    action(Command::Redo)->setEnabled(play_->canRedo());
+    action(Command::Replay)->setEnabled(play_->hasDealt());
     action(Command::Hint)->setEnabled(play_->inPlay());
     action(Command::Demo)->setEnabled(play_->inPlay());
     // A deal can be analysed while it is played and after it ended, until the next.
@@ -227,6 +244,18 @@ void MainWindow::updateCommands() {
 void MainWindow::New_Click() {
     if (!confirmAbandon()) return;
     play_->NewG();
+}
+
+void MainWindow::Replay_Click() {
+    if (!play_->hasDealt() || !confirmAbandon()) return;
+    // DealNo still names the deal on the table: the same deck from its opening cards.
+    play_->startDeal();
+}
+
+void MainWindow::WinnableGame_Click() {
+    if (!confirmAbandon()) return;
+    program_.DealNo = WinnableDeals::pickOtherThan(play_->hasDealt() ? program_.DealNo : -1);
+    play_->startDeal();
 }
 
 void MainWindow::ChangeR_Click() {

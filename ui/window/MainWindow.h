@@ -43,6 +43,8 @@ public:
     void setScalePercent(int percent);
     // The four-colour deck on the table, with its check mark.
     void setFourColour(bool on);
+    // Cards that glide to their places, with its check mark.
+    void setSmoothMoves(bool on);
     // The player's choices kept from the last run: the scale and the deck.
     void applyPreferences();
     QTimer* iconTimer() { return &iconTimer_; }
@@ -69,6 +71,8 @@ private:
     void offerInterruptedDeal();
 
     void New_Click();
+    void Replay_Click();
+    void WinnableGame_Click();
     void ChangeR_Click();
     void ChDesk_Click();
     void mnuSound_Click();

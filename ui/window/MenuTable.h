@@ -4,6 +4,7 @@
 
 #include <QKeyCombination>
 #include <QKeySequence>
+#include <QList>
 #include <span>
 
 namespace virsella::ui {
@@ -11,9 +12,9 @@ namespace virsella::ui {
 // Every command of the menus; the window finds its action by this value.
 enum class Command {
     New, ChangeR, Hi, ChDesk, Sound, Exit,       // Игра
-    Undo, Hint, Demo, Position, Winnable, Analysis, Journal,  // Ход
+    Undo, Redo, Hint, Demo, Position, Replay, WinnableGame, Winnable, Analysis, Journal,  // Ход
     Scale100, Scale150, Scale200, ScaleFit,     // Вид → Масштаб
-    FourColour,                                 // Вид
+    FourColour, SmoothMoves,                    // Вид
     Help, Story, About,                         // ?
 };
 inline constexpr int kCommandCount = static_cast<int>(Command::About) + 1;
@@ -34,9 +35,15 @@ struct MenuRow {
     QKeyCombination key = {};
     Command command = Command::New;  // Plain, Toggle and Choice
     int choice = 0;                  // Choice: its value (the scale in percent; 0 fits the window)
+    QKeyCombination otherKey = {};   // a second key for the same command, or none
 
-    // The key, or none (a row without one holds Qt::Key_unknown).
-    QKeySequence shortcut() const { return key == QKeyCombination() ? QKeySequence() : QKeySequence(key); }
+    // The keys, the first shown in the menu; none for a row without one.
+    QList<QKeySequence> shortcuts() const {
+        QList<QKeySequence> keys;
+        for (const QKeyCombination k : {key, otherKey})
+            if (k != QKeyCombination()) keys << QKeySequence(k);
+        return keys;
+    }
 };
 
 std::span<const MenuRow> menuRows();
