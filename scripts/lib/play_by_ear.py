@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 # Plays deal 13 by keys as a blind player would: the deal dialog, then the
 # winning line step by step, each step once its words were said and a pause
-# for the reader to speak them, then the answer to the win question and a
-# look at the table (F6).
+# for the reader to speak them; after the first move an undo, a redo and a
+# hint; then the answer to the win question and a look at the table (F6).
+# Between the keys of one step it waits as a player who listens does, so the
+# reader has told where the mark is before the step is taken.
 #   play_by_ear.py "S S ... H8 S ..."   (DISPLAY and the accessibility bus set)
 
 import os
@@ -29,17 +31,29 @@ def main():
     key("Return")
     bus.wait_to_say(start, r"Расклад 13:.*", "deal 13")
     bus.pump(3 * PAUSE)
-    for step in steps[:-1]:
+
+    def say_after(keys, what):
         start = len(bus.events)
-        for k in keys_for_step(frame, step):
+        for k in keys:
             key(k)
-            bus.pump(0.05)
-        bus.wait_for(lambda: bus.spoken(start), "the words of step " + step)
+            bus.pump(PAUSE / 2 if k != keys[-1] else 0.05)
+        bus.wait_for(lambda: bus.spoken(start), what)
         bus.pump(PAUSE)
+
+    moved = False
+    for step in steps[:-1]:
+        say_after(keys_for_step(frame, step), "the words of step " + step)
+        if step != "S" and not moved:
+            moved = True
+            say_after(["ctrl+z"], "the words of the undo")
+            say_after(["ctrl+y"], "the words of the redo")
+            say_after(["ctrl+h"], "the words of the hint")
     # The last, judging click wins; the question is answered No by Escape.
-    for k in keys_for_step(frame, steps[-1]):
+    keys = keys_for_step(frame, steps[-1])
+    for k in keys:
         key(k)
-    bus.pump(3 * PAUSE)
+        bus.pump(PAUSE)
+    bus.pump(2 * PAUSE)
     start = len(bus.events)
     key("Escape")
     bus.wait_to_say(start, r"Расклад окончен.*", "the end of the deal")
