@@ -24,6 +24,11 @@ namespace {
 
 using Kind = ui::Happening::Kind;
 
+ui::Happening redone(ui::Happening happening) {
+    happening.redone = true;
+    return happening;
+}
+
 // The engine alone, told through the narrator.
 class NarratorTest : public GameFixture {
 protected:
@@ -43,6 +48,8 @@ TEST_F(NarratorTest, EachHappeningInShortRussianWords) {
     const Case cases[] = {
         {{Kind::Dealt, "TA", 4}, "туз треф, место 4; в колоде 32"},
         {{Kind::Laid, "PQ", 4}, "дама пик на место 4"},
+        {redone({Kind::Dealt, "TA", 4}), "Повторено: туз треф, место 4; в колоде 32"},
+        {redone({Kind::Laid, "PQ", 4}), "Повторено: дама пик на место 4"},
         {{Kind::TookBack, "B8", 0}, "Отменено: восьмёрка бубен снова в колоде; в колоде 32"},
         {{Kind::TookBack, "PQ", 5}, "Отменено: дама пик снова на месте 5"},
         {{Kind::Returned, "", 29}, "Возврат к шагу 29; в колоде 32"},

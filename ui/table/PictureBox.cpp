@@ -107,6 +107,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
     }
 }
 
+void PictureBox::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }

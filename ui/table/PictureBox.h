@@ -40,6 +40,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A press on a picture is the picture's own: it does not pass on to the table.
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
