@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 
 #include "CountText.h"
 #include "DealGenerator.h"
@@ -31,7 +32,14 @@ std::string deckOf(const KeptDeal& deal) {
 }  // namespace
 
 GameResults::GameResults(Game& game, StatisticsFile& file, Journal& journal, DealKeeper& keeper, Messages& messages)
-    : game_(game), file_(file), journal_(journal), keeper_(keeper), messages_(messages) {}
+    : game_(game), file_(file), journal_(journal), keeper_(keeper), messages_(messages), now_([] {
+          static QElapsedTimer clock = [] {
+              QElapsedTimer started;
+              started.start();
+              return started;
+          }();
+          return clock.elapsed();
+      }) {}
 
 void GameResults::settle(Game::Outcome outcome) {
     switch (outcome) {
@@ -102,10 +110,24 @@ void GameResults::abandon() {
 
 KeptDeal GameResults::dealInPlay() const {
     const std::string& title = game_.program().DealNoText;
-    return {title.substr(std::min(title.find_first_not_of(' '), title.size())), helps(), game_.steps(), std::nullopt};
+    return {title.substr(std::min(title.find_first_not_of(' '), title.size())), helps(), game_.steps(), std::nullopt,
+            secondsPlayed()};
+}
+
+int GameResults::secondsPlayed() const {
+    if (timedDeal_ != game_.dealSerial()) return 0;
+    return secondsBefore_ + static_cast<int>((now_() - firstStepAt_) / 1000);
+}
+
+void GameResults::restoreSeconds(int seconds) {
+    timedDeal_ = game_.dealSerial();
+    firstStepAt_ = now_();
+    secondsBefore_ = seconds;
 }
 
 void GameResults::keepInPlay() {
+    // The deal's clock starts with its first step.
+    if (timedDeal_ != game_.dealSerial() && !game_.steps().empty()) restoreSeconds(0);
     if (game_.program().InPlay == 1 && !game_.steps().empty())
         // Failing to keep it costs nothing now; the player is not troubled with it.
         keeper_.keep(dealInPlay());
@@ -175,6 +197,7 @@ JournalEntry GameResults::entryOf(const KeptDeal& deal, const std::string& deck)
     entry.result = deal.end->result;
     for (const std::string& step : deal.steps) ++(step == "S" ? entry.stockClicks : entry.moves);
     entry.helps = deal.helps;
+    entry.seconds = deal.seconds;
     // A few milliseconds at most, once a deal.
     entry.winnable = Solver::solveDeck(deck).winnable;
     return entry;

@@ -3,6 +3,7 @@
 // a move, and the end of a deal (Win, lose) with its count, journal line, sound
 // and the question of a new deal. Also the statistics command (Hi_Click).
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -45,6 +46,14 @@ public:
     unsigned helps() const;
     // A deal put back as it was after a crash brings its help with it.
     void restoreHelps(unsigned helps);
+    // ... and the seconds it had been played: its clock goes on from there.
+    void restoreSeconds(int seconds);
+    // The seconds the deal in play has been played, from its first step.
+    int secondsPlayed() const;
+    // Where the time comes from, in milliseconds of a clock that only goes on
+    // (a test may set its own).
+    using Milliseconds = std::function<qint64()>;
+    void setClock(Milliseconds now) { now_ = std::move(now); }
 
     // The deal in play as it is kept after every step.
     KeptDeal dealInPlay() const;
@@ -84,6 +93,10 @@ private:
     bool journalFailureTold_ = false;  // a journal that cannot be written is told once a run
     unsigned helps_ = 0;
     unsigned helpsDeal_ = 0;  // the deal (Game::dealSerial) the helps are of
+    Milliseconds now_;
+    unsigned timedDeal_ = 0;  // the deal (Game::dealSerial) the clock runs for, from its first step
+    qint64 firstStepAt_ = 0;
+    int secondsBefore_ = 0;   // played before it was put back after a crash
 };
 
 }  // namespace virsella

@@ -1,5 +1,6 @@
 #include "Journal.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -13,8 +14,10 @@ constexpr std::array<std::string_view, 3> kResults = {"выигрыш", "про�
 // The helps in Help's bit order.
 constexpr std::array<std::string_view, 4> kHelps = {"отмена", "подсказка", "решение", "возврат"};
 constexpr std::string_view kNoHelp = "нет";
-constexpr std::size_t kOldFields = 6;
-constexpr std::size_t kFields = 7;
+constexpr std::size_t kOldFields = 6;     // before the help
+constexpr std::size_t kHelpFields = 7;    // before the seconds
+constexpr std::size_t kFields = 8;
+constexpr int kLongestSeconds = 99999;  // a deal left open for more than a day is written as this long
 
 std::string helpText(unsigned helps) {
     std::string text;
@@ -96,6 +99,7 @@ std::string Journal::formatLine(const JournalEntry& entry) {
     line += entry.winnable ? "да" : "нет";
     line += '\t';
     line += helpText(entry.helps.value_or(0));
+    line += '\t' + std::to_string(std::clamp(entry.seconds.value_or(0), 0, kLongestSeconds));
     line += '\n';
     return line;
 }
@@ -110,7 +114,8 @@ std::optional<JournalEntry> Journal::parseLine(std::string_view line) {
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
-    if ((count != kFields && count != kOldFields) || !isTimestamp(fields[0]) || !isDealText(fields[1]))
+    if ((count != kFields && count != kHelpFields && count != kOldFields) || !isTimestamp(fields[0]) ||
+        !isDealText(fields[1]))
         return std::nullopt;
     JournalEntry entry;
     entry.when = std::string(fields[0]);
@@ -126,9 +131,13 @@ std::optional<JournalEntry> Journal::parseLine(std::string_view line) {
     entry.stockClicks = *stockClicks;
     if (fields[5] != "да" && fields[5] != "нет") return std::nullopt;
     entry.winnable = fields[5] == "да";
-    if (count == kFields) {
+    if (count >= kHelpFields) {
         entry.helps = parseHelps(fields[6]);
         if (!entry.helps) return std::nullopt;
+    }
+    if (count == kFields) {
+        entry.seconds = parseCount(fields[7]);
+        if (!entry.seconds) return std::nullopt;
     }
     return entry;
 }

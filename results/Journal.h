@@ -2,13 +2,15 @@
 // "Virsella.log": the record of play, one line a deal, appended as each deal
 // ends (won, lost, or abandoned for another deal or for the end of the game).
 // Plain UTF-8, fields separated by tabs:
-//   2026-12-13 14:05:31	1998	проигрыш	12	30	да
+//   2026-12-13 14:05:31	1998	проигрыш	12	30	да	нет	95
 // local date and time, the deal number as the title shows it, the result
 // ("выигрыш", "проигрыш" or "брошена"), the moves, the stock clicks, whether
 // the deal could be won from its start ("да" or "нет"), and the help the
 // player took ("нет", or among "отмена", "подсказка", "решение", "возврат",
-// joined by commas). Lines of earlier versions end before the help and still
-// read. The game only ever appends; a line it cannot read is skipped and counted.
+// joined by commas), and the seconds from the deal's first step to its end.
+// Lines of earlier versions end before the help, or before the seconds, and
+// still read. The game only ever appends; a line it cannot read is skipped and
+// counted.
 
 #include <QString>
 #include <optional>
@@ -30,6 +32,7 @@ struct JournalEntry {
     int stockClicks = 0;
     bool winnable = false;
     std::optional<unsigned> helps;  // Help bits; unknown on lines of earlier versions
+    std::optional<int> seconds;     // from the first step to the end; unknown on lines of earlier versions
 
     bool operator==(const JournalEntry&) const = default;
 };

@@ -9,8 +9,19 @@ JournalSummary JournalSummary::of(const std::vector<JournalEntry>& entries) {
     JournalSummary summary;
     int wins = 0;
     int losses = 0;
+    long long timedSeconds = 0;
+    int timed = 0;
     for (const JournalEntry& entry : entries) {
         ++summary.played;
+        if (entry.seconds && entry.result != Result::Abandoned) {
+            timedSeconds += *entry.seconds;
+            ++timed;
+        }
+        if (entry.seconds && entry.result == Result::Won &&
+            (!summary.fastestWinSeconds || *entry.seconds < *summary.fastestWinSeconds)) {
+            summary.fastestWinSeconds = entry.seconds;
+            summary.fastestWinDeal = entry.deal;
+        }
         switch (entry.result) {
         case Result::Won:
             ++summary.won;
@@ -29,6 +40,7 @@ JournalSummary JournalSummary::of(const std::vector<JournalEntry>& entries) {
             break;
         }
     }
+    if (timed > 0) summary.averageSeconds = static_cast<int>((timedSeconds + timed / 2) / timed);
     summary.currentRun = std::max(wins, losses);
     summary.currentRunOf = losses > 0 ? Result::Lost : Result::Won;
     const std::size_t first = entries.size() > static_cast<std::size_t>(kRecent) ? entries.size() - kRecent : 0;

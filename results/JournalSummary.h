@@ -1,6 +1,8 @@
 #pragma once
 // What the record of play says over time.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Journal.h"
@@ -24,6 +26,11 @@ struct JournalSummary {
     int cleanWins = 0;   // won with no help at all (lines that say which help was taken)
     int missedWins = 0;  // lost, though they could be won from their start
     std::vector<JournalEntry::Result> recent;  // the last 100 results, oldest first
+    // Over the deals played to their end (won or lost) whose time is known.
+    std::optional<int> averageSeconds;
+    // The won deal played fastest: its time and number.
+    std::optional<int> fastestWinSeconds;
+    std::string fastestWinDeal;
 
     double shareWon() const { return played == 0 ? 0.0 : static_cast<double>(won) / played; }
 

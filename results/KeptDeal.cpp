@@ -156,7 +156,7 @@ std::string DealKeeper::format(const KeptDeal& deal) {
     std::string text(kHeader);
     text += "\ndeal " + deal.number + "\nhelps " + std::to_string(deal.helps) + "\nsteps";
     for (const std::string& step : deal.steps) text += ' ' + step;
-    text += '\n';
+    text += "\nseconds " + std::to_string(deal.seconds) + '\n';
     if (deal.end) {
         const std::string& count = deal.end->countBefore && deal.end->countBefore->size() <= kLongestCount
                                        ? *deal.end->countBefore
@@ -174,7 +174,7 @@ std::optional<KeptDeal> DealKeeper::parse(std::string_view text) {
         lines.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    if ((lines.size() != 4 && lines.size() != 5) || lines[0] != kHeader) return std::nullopt;
+    if (lines.size() < 4 || lines.size() > 6 || lines[0] != kHeader) return std::nullopt;
     const auto number = field(lines[1], "deal");
     const auto helps = field(lines[2], "helps");
     if (!number || !isDealNumber(*number) || !helps) return std::nullopt;
@@ -182,10 +182,22 @@ std::optional<KeptDeal> DealKeeper::parse(std::string_view text) {
     deal.number = std::string(*number);
     const auto [end, error] = std::from_chars(helps->data(), helps->data() + helps->size(), deal.helps);
     if (error != std::errc() || end != helps->data() + helps->size() || deal.helps > 15) return std::nullopt;
-    if (lines.size() == 5) {
-        const auto ended = field(lines[4], "end");
-        if (!ended || !(deal.end = parseEnd(*ended))) return std::nullopt;
+    // Then, each at most once and in this order, the seconds and the end.
+    std::size_t next = 4;
+    if (next < lines.size()) {
+        if (const auto seconds = field(lines[next], "seconds")) {
+            const auto [at, failed] = std::from_chars(seconds->data(), seconds->data() + seconds->size(), deal.seconds);
+            if (failed != std::errc() || at != seconds->data() + seconds->size() || deal.seconds < 0 || seconds->size() > 9)
+                return std::nullopt;
+            ++next;
+        }
     }
+    if (next < lines.size()) {
+        const auto ended = field(lines[next], "end");
+        if (!ended || !(deal.end = parseEnd(*ended))) return std::nullopt;
+        ++next;
+    }
+    if (next != lines.size()) return std::nullopt;
     if (lines[3] == "steps") return deal;
     const auto steps = field(lines[3], "steps");
     if (!steps) return std::nullopt;

@@ -10,6 +10,7 @@
 //   deal 1998
 //   helps 0
 //   steps S S H8 S
+//   seconds 37                          (played so far; files of earlier versions lack it)
 //   end lost 41 2026-12-13 14:05:31     (only once it has ended: the count
 //                                        before this loss, "-" when unknown)
 //
@@ -45,6 +46,7 @@ struct KeptDeal {
     unsigned helps = 0;  // JournalEntry::Help bits
     std::vector<std::string> steps;  // "S" or a card code
     std::optional<DealEnd> end;      // set once the deal has ended
+    int seconds = 0;                 // played from its first step to its last kept one
 
     bool operator==(const KeptDeal&) const = default;
 };

@@ -19,23 +19,33 @@ QByteArray contents(const QString& path) {
 
 TEST(Journal, LinesRoundTripAndNothingElseParses) {
     const JournalEntry entries[] = {
-        {"2026-12-13 14:05:31", "1998", Result::Lost, 12, 30, false, 0u},
-        {"2026-01-01 00:00:00", "31.13", Result::Won, 40, 34, true, JournalEntry::Undo | JournalEntry::Demo},
+        {"2026-12-13 14:05:31", "1998", Result::Lost, 12, 30, false, 0u, 95},
+        {"2026-01-01 00:00:00", "31.13", Result::Won, 40, 34, true, JournalEntry::Undo | JournalEntry::Demo, 412},
         {"2026-02-28 23:59:59", "0", Result::Abandoned, 0, 0, true,
-         JournalEntry::Undo | JournalEntry::Hint | JournalEntry::Demo | JournalEntry::Return},
+         JournalEntry::Undo | JournalEntry::Hint | JournalEntry::Demo | JournalEntry::Return, 0},
     };
     for (const JournalEntry& entry : entries) {
         const std::string line = Journal::formatLine(entry);
         ASSERT_EQ(line.back(), '\n');
         EXPECT_EQ(Journal::parseLine(std::string_view(line).substr(0, line.size() - 1)), entry) << line;
     }
-    EXPECT_EQ(Journal::formatLine(entries[0]), "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\n");
-    EXPECT_EQ(Journal::formatLine(entries[1]), "2026-01-01 00:00:00\t31.13\tвыигрыш\t40\t34\tда\tотмена,решение\n");
-    // A line of an earlier version, without the help, reads with the help unknown.
+    EXPECT_EQ(Journal::formatLine(entries[0]), "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\t95\n");
+    EXPECT_EQ(Journal::formatLine(entries[1]), "2026-01-01 00:00:00\t31.13\tвыигрыш\t40\t34\tда\tотмена,решение\t412\n");
+    // Lines of earlier versions, without the help or without the time, read
+    // with what they do not say unknown.
     const auto old = Journal::parseLine("2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет");
     ASSERT_TRUE(old);
     EXPECT_FALSE(old->helps.has_value());
+    EXPECT_FALSE(old->seconds.has_value());
     EXPECT_EQ(old->moves, 12);
+    const auto untimed = Journal::parseLine("2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tподсказка");
+    ASSERT_TRUE(untimed);
+    EXPECT_EQ(untimed->helps, static_cast<unsigned>(JournalEntry::Hint));
+    EXPECT_FALSE(untimed->seconds.has_value());
+    // A deal left open longer than the field holds is written as its longest.
+    JournalEntry day = entries[0];
+    day.seconds = 200000;
+    EXPECT_EQ(Journal::parseLine(Journal::formatLine(day).substr(0, Journal::formatLine(day).size() - 1))->seconds, 99999);
     const char* bad[] = {
         "",
         "garbage",
@@ -47,6 +57,9 @@ TEST(Journal, LinesRoundTripAndNothingElseParses) {
         "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tотмена,",
         "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет,отмена",
         "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\tнет",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\t-5",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\t",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\t95\t1",
         "2026-13-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет",
         "2026-12-13 24:05:31\t1998\tпроигрыш\t12\t30\tнет",
         "2026-12-13T14:05:31\t1998\tпроигрыш\t12\t30\tнет",
@@ -63,7 +76,7 @@ TEST(Journal, LinesRoundTripAndNothingElseParses) {
 }
 
 TEST(Journal, CutAndGarbageLinesAreSkippedAndCounted) {
-    const std::string good = Journal::formatLine({"2026-12-13 14:05:31", "13", Result::Won, 1, 2, true, 0u});
+    const std::string good = Journal::formatLine({"2026-12-13 14:05:31", "13", Result::Won, 1, 2, true, 0u, std::nullopt});
     const std::string text = good + "garbage\n" + good + "\n" + good + "2026-12-13 14:0";
     const Journal::Reading reading = Journal::parse(text);
     EXPECT_EQ(reading.entries.size(), 3u);
@@ -79,8 +92,8 @@ TEST(Journal, AVeryLongJournalIsReadFromItsEnd) {
     const QString path = QDir(dir.path()).filePath("Virsella.log");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const std::string old = Journal::formatLine({"2025-01-01 10:00:00", "7", Result::Lost, 3, 29, false, 0u});
-    const std::string last = Journal::formatLine({"2026-12-13 14:05:31", "13", Result::Won, 30, 34, true, 0u});
+    const std::string old = Journal::formatLine({"2025-01-01 10:00:00", "7", Result::Lost, 3, 29, false, 0u, std::nullopt});
+    const std::string last = Journal::formatLine({"2026-12-13 14:05:31", "13", Result::Won, 30, 34, true, 0u, std::nullopt});
     QByteArray block;
     for (int i = 0; i < 10000; ++i) block += QByteArray::fromStdString(old);
     while (file.size() <= Journal::kReadLimit) file.write(block);
@@ -94,7 +107,7 @@ TEST(Journal, AVeryLongJournalIsReadFromItsEnd) {
 }
 
 TEST(JournalSummary, CountsRunsAndMissedWins) {
-    const auto entry = [](Result result, bool winnable) { return JournalEntry{"2026-12-13 14:05:31", "1", result, 0, 0, winnable, 0u}; };
+    const auto entry = [](Result result, bool winnable) { return JournalEntry{"2026-12-13 14:05:31", "1", result, 0, 0, winnable, 0u, std::nullopt}; };
     std::vector<JournalEntry> entries = {
         entry(Result::Lost, true),  entry(Result::Lost, false), entry(Result::Abandoned, false), entry(Result::Lost, false),
         entry(Result::Won, true),   entry(Result::Won, true),   entry(Result::Lost, true),       entry(Result::Abandoned, true),
@@ -118,7 +131,7 @@ TEST(JournalSummary, CountsRunsAndMissedWins) {
 
 TEST(JournalSummary, TheCurrentRunAndCleanWins) {
     const auto entry = [](Result result, std::optional<unsigned> helps) {
-        return JournalEntry{"2026-12-13 14:05:31", "1", result, 0, 0, true, helps};
+        return JournalEntry{"2026-12-13 14:05:31", "1", result, 0, 0, true, helps, std::nullopt};
     };
     struct Case {
         std::vector<JournalEntry> entries;
@@ -216,6 +229,53 @@ TEST_F(JournalGameTest, TheJournalIsOnlyAppendedTo) {
     const Journal::Reading read = reading();
     EXPECT_EQ(read.entries.size(), 1u);
     EXPECT_EQ(read.skipped, 2);
+}
+
+TEST(JournalSummary, TheAverageTimeAndTheFastestWin) {
+    const auto entry = [](Result result, std::optional<int> seconds, const char* deal) {
+        return JournalEntry{"2026-12-13 14:05:31", deal, result, 0, 0, true, 0u, seconds};
+    };
+    struct Case {
+        std::vector<JournalEntry> entries;
+        std::optional<int> average;
+        std::optional<int> fastest;
+        std::string fastestDeal;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, std::nullopt, ""},
+        {{entry(Result::Won, std::nullopt, "13")}, std::nullopt, std::nullopt, ""},  // lines of earlier versions
+        {{entry(Result::Lost, 100, "1998"), entry(Result::Won, 301, "13"), entry(Result::Abandoned, 5, "7")}, 201, 301, "13"},
+        {{entry(Result::Won, 300, "13"), entry(Result::Won, 120, "31.13"), entry(Result::Won, 120, "40")}, 180, 120, "31.13"},
+    };
+    for (const Case& c : cases) {
+        const JournalSummary summary = JournalSummary::of(c.entries);
+        EXPECT_EQ(summary.averageSeconds, c.average) << c.entries.size();
+        EXPECT_EQ(summary.fastestWinSeconds, c.fastest) << c.entries.size();
+        EXPECT_EQ(summary.fastestWinDeal, c.fastestDeal) << c.entries.size();
+    }
+}
+
+// The time of a deal runs from its first step to its end; a deal put back
+// after a crash goes on from the seconds it had been played.
+TEST_F(JournalGameTest, TheTimeOfADealFromItsFirstStepToItsEnd) {
+    qint64 ms = 7'000;
+    results.setClock([&ms] { return ms; });
+    startDeal(1998);
+    ms += 60'000;  // looking at the opening cards is not playing yet
+    stock();
+    results.keepInPlay();  // as the window does after every step: the first starts the clock
+    ms += 95'400;
+    play("S S S S S S S S S S S S S S S S S S S S S S S S S S S S");
+    const auto entries = journal.read().entries;
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].seconds, 95);
+
+    startDeal(13);
+    stock();
+    results.restoreSeconds(40);  // put back after a crash, 40 s played
+    ms += 10'000;
+    EXPECT_EQ(results.secondsPlayed(), 50);
+    EXPECT_EQ(results.dealInPlay().seconds, 50);
 }
 
 }  // namespace

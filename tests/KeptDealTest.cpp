@@ -40,7 +40,7 @@ TEST(KeptDeal, ReadsBackWhatIsKept) {
         {"31.13", 6, {"S", "S", "H8", "S"}, std::nullopt},
         {"525.252", 15, {}, std::nullopt},
         {"0", 1, {"S", "PA"}, std::nullopt},
-        {"1998", 0, {"S"}, DealEnd{JournalEntry::Result::Lost, "41", "2026-12-13 14:05:31"}},
+        {"1998", 0, {"S"}, DealEnd{JournalEntry::Result::Lost, "41", "2026-12-13 14:05:31"}, 95},
         {"1998", 2, {"S"}, DealEnd{JournalEntry::Result::Lost, std::nullopt, "2026-12-13 14:05:31"}},
         {"13", 0, {"S"}, DealEnd{JournalEntry::Result::Won, std::nullopt, "2026-01-02 03:04:05"}},
         {"13", 0, {"S"}, DealEnd{JournalEntry::Result::Abandoned, std::nullopt, "2026-01-02 03:04:05"}},
@@ -49,9 +49,11 @@ TEST(KeptDeal, ReadsBackWhatIsKept) {
         ASSERT_FALSE(keeper.keep(deal));
         EXPECT_EQ(keeper.read().deal, deal) << DealKeeper::format(deal);
     }
-    EXPECT_EQ(DealKeeper::format(deals[1]), "virsella deal in play 1\ndeal 31.13\nhelps 6\nsteps S S H8 S\n");
+    EXPECT_EQ(DealKeeper::format(deals[1]), "virsella deal in play 1\ndeal 31.13\nhelps 6\nsteps S S H8 S\nseconds 0\n");
     EXPECT_EQ(DealKeeper::format(deals[4]),
-              "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nend lost 41 2026-12-13 14:05:31\n");
+              "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nseconds 95\nend lost 41 2026-12-13 14:05:31\n");
+    // A file of an earlier version, without the seconds, still reads.
+    EXPECT_EQ(DealKeeper::parse("virsella deal in play 1\ndeal 13\nhelps 0\nsteps S\n"), kThirteen);
     keeper.forget();
     EXPECT_FALSE(QFile::exists(keeper.path()));
 }
@@ -101,6 +103,10 @@ TEST(KeptDeal, AnythingElseIsNoDeal) {
         "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nend drawn - 2026-12-13 14:05:31\n",
         "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nend lost 4 2026-13-13 14:05:31\n",
         "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nend lost 4\n",
+        "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nseconds -1\n",
+        "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nseconds 9x\n",
+        "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nend won - 2026-12-13 14:05:31\nseconds 5\n",  // out of order
+        "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nseconds 5\nseconds 5\n",
     };
     for (const char* text : bad) EXPECT_FALSE(DealKeeper::parse(text)) << text;
 

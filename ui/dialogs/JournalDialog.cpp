@@ -30,6 +30,13 @@ QString currentRun(const JournalSummary& summary) {
            QStringLiteral(" подряд");
 }
 
+// "45 с", "2 мин 05 с", or "неизвестно" for lines of earlier versions.
+QString duration(const std::optional<int>& seconds) {
+    if (!seconds) return QStringLiteral("неизвестно");
+    if (*seconds < 60) return QStringLiteral("%1 с").arg(*seconds);
+    return QStringLiteral("%1 мин %2 с").arg(*seconds / 60).arg(*seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 const QString kCleanWinsNote = QStringLiteral(
     "Чистые победы — выигрыши без отмены хода, подсказки, показа решения и возврата к шагу. Упущенные победы — "
     "проигранные расклады, которые можно было выиграть.");
@@ -51,6 +58,11 @@ QList<JournalDialog::Row> JournalDialog::rows(const Journal::Reading& reading) {
         {QStringLiteral("Самая длинная серия выигрышей"), QString::number(summary.longestWins)},
         {QStringLiteral("Самая длинная серия проигрышей"), QString::number(summary.longestLosses)},
         {QStringLiteral("Упущенные победы"), QString::number(summary.missedWins)},
+        {QStringLiteral("Среднее время партии"), duration(summary.averageSeconds)},
+        {QStringLiteral("Самая быстрая победа"),
+         summary.fastestWinSeconds
+             ? QStringLiteral("%1 (расклад %2)").arg(duration(summary.fastestWinSeconds), QString::fromStdString(summary.fastestWinDeal))
+             : QStringLiteral("нет")},
     };
 }
 

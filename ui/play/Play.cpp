@@ -234,6 +234,7 @@ bool Play::resume(const KeptDeal& deal) {
     game_.startDeal();
     for (const std::string& step : deal.steps) game_.takeStep(step);
     results_.restoreHelps(deal.helps);
+    results_.restoreSeconds(deal.seconds);
     showPosition();
     emit happened({Happening::Kind::Resumed});
     keepDeal();
