@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The table's answer in a real X window (Xvfb), at 100 %, 200 % and fitted to
+# a large window: the median and slowest time from a click to the frame that
+# shows its result, and the frames of a glide (median and longest time between
+# frames, frames per glide).
+#   bench/glide.sh
+# Builds the Release benchmarks in build-bench/.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+scripts/setup.sh build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench --target bench-glide >/dev/null
+display=:$((80 + RANDOM % 9))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+
+stats() {  # name < numbers -> "median max"
+    sort -n | awk -v name="$1" '{ v[NR] = $1 } END { printf "%s median %.1f ms, slowest %.1f ms (%d)\n", name, v[int((NR + 1) / 2)], v[NR], NR }'
+}
+for scale in 100 200 0; do
+    label=$([[ $scale == 0 ]] && echo "fitted 1260x980" || echo "$scale %")
+    DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
+        build-bench/bin/bench-glide "$scale" >"$work/out"
+    echo "== $label"
+    grep '^click_ms' "$work/out" | cut -d' ' -f2 | stats "click to frame:"
+    grep '^frame_ms' "$work/out" | cut -d' ' -f2 | stats "glide frame to frame:"
+    grep '^glide_frames' "$work/out" | cut -d' ' -f2 | sort -n | awk '{ v[NR] = $1 } END { printf "frames a glide: median %d, fewest %d\n", v[int((NR + 1) / 2)], v[1] }'
+done
