@@ -91,6 +91,10 @@ def main():
     bus.wait_for(lambda: [e for e in bus.events[start:] if e[0] == "window:activate" and e[1] == "Пасьянс"],
                  "the refusal box")
     bus.pump(0.5)
+    # The window under the box is never told as active while the box is up:
+    # a reader would read the window and then the box a second time.
+    bounced = [e for e in bus.events[start:] if e[0] == "window:activate" and e[2] == "frame"]
+    check(not bounced, "the game's window was told active as the box opened: %r" % bounced)
     start = len(bus.events)
     key("Return")
     bus.wait_for(lambda: [e for e in bus.events[start:] if e[0] == "focus:" and e[1] == first],

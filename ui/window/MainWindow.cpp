@@ -25,7 +25,7 @@
 #include "play/Play.h"
 #include "play/WinnableDeals.h"
 #include "speech/Announcer.h"
-#include "speech/BlockedWindows.h"
+#include "speech/ActiveWindow.h"
 #include "speech/Narrator.h"
 #include "table/Artwork.h"
 #include "table/CardTable.h"
@@ -67,7 +67,7 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
 
     // What a screen reader hears of the deal, and of the mark when it has to be said in words.
     announcer_ = new Announcer(*this);
-    BlockedWindows::install();
+    ActiveWindow::install(*this);
     connect(play_, &Play::happened, this, [this](const Happening& happening) {
         announcer_->say(Narrator::tell(happening, play_->game()));
     });
