@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     ok = save(window, folder, QStringLiteral("in-play-four-colour.png")) && ok;
     window.setFourColour(false);
     ok = saveWithMenu(window, QStringLiteral("mnuPlay"), folder, QStringLiteral("menu-play.png")) && ok;
+    ok = saveWithMenu(window, QStringLiteral("mnuView"), folder, QStringLiteral("menu-view.png")) && ok;
 
     virsella::ui::DealDialog deal(program, &window);
     ok = save(deal, folder, QStringLiteral("deal-dialog.png")) && ok;
