@@ -61,14 +61,8 @@ mount_in devpts devpts /dev/pts newinstance,ptmxmode=0666,mode=620
 mount_in tmpfs shm /dev/shm mode=1777
 
 # The repository as it stands, without build folders.
-copy="$root/root/virsella"
-mkdir -p "$copy"
-cd "$here"
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -z --cached --others --exclude-standard | xargs -0 cp -a --parents -t "$copy"
-else
-    tar -C "$here" --exclude='./build*' -cf - . | tar -C "$copy" -xf -
-fi
+source "$here/scripts/lib/copy-tree.sh"
+copy_tree "$here" "$root/root/virsella"
 
 echo "== in $(. "$root/etc/os-release" && echo "$PRETTY_NAME"): $*"
 chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \

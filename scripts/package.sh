@@ -17,14 +17,9 @@ version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 work=$(mktemp -d "${TMPDIR:-/tmp}/virsella-deb-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 source_dir="$work/virsella-$version"
-mkdir -p "$source_dir"
+source "$root/scripts/lib/copy-tree.sh"
+copy_tree "$root" "$source_dir"
 cd "$root"
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    # The files of the tree as it is now, new ones included, without build folders.
-    git ls-files -z --cached --others --exclude-standard | xargs -0 cp -a --parents -t "$source_dir"
-else
-    tar -C "$root" --exclude='./build*' -cf - . | tar -C "$source_dir" -xf -
-fi
 
 (cd "$source_dir" && dpkg-buildpackage -b -us -uc)
 rm -f "$out"/virsella_* "$out"/virsella-dbgsym_*

@@ -20,27 +20,15 @@
 #include <chrono>
 #include <thread>
 
-#include "FakeClock.h"
-#include "Game.h"
-#include "GameResults.h"
-#include "Journal.h"
-#include "KeptDeal.h"
-#include "ProgramState.h"
-#include "QtPrinters.h"
-#include "RecordingShell.h"
-#include "StatisticsFile.h"
+#include "GameFixture.h"
 
 namespace virsella::test {
 namespace {
 
-// One run of the game in a folder: its files, its engine and what follows a step.
-struct GameRun {
+// One run of the game in a folder, its state folder inside it.
+struct GameRun : GameOnDisk {
     explicit GameRun(const QTemporaryDir& folder)
-        : file(QDir(folder.path()).filePath("Virsella.hi")),
-          journal(QDir(folder.path()).filePath("Virsella.log")),
-          keeper(QDir(folder.path()).filePath("state/deal-in-play")),
-          game(program, shell, clock),
-          results(game, file, journal, keeper, shell) {}
+        : GameOnDisk(folder.path(), QDir(folder.path()).filePath(QStringLiteral("state"))) {}
 
     // As the window does after each step: a step that changed the table is kept.
     void step() {
@@ -48,15 +36,6 @@ struct GameRun {
         if (outcome == Game::Outcome::Changed) results.keepInPlay();
         results.settle(outcome);
     }
-
-    StatisticsFile file;
-    Journal journal;
-    DealKeeper keeper;
-    ProgramState program;
-    RecordingShell shell;
-    FakeClock clock;
-    Game game;
-    GameResults results;
 };
 
 // Holds a file's lock as another program would.

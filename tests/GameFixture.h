@@ -34,14 +34,35 @@ inline const char* const kWinLine525252 =
     "S S S S S S S S S S S S S S S S S S S S S S S S S S S S BJ S BQ S H7 S H8 S BQ S H8 B8 P8 HJ T9 HQ "
     "T9 HQ TK P0 TK TA PK TA B7 TJ PA H0 PJ PJ H0 PA H0 B6 PQ PQ B0 P9 BK";
 
-class GameFixture : public ::testing::Test {
-protected:
-    GameFixture()
-        : file(QDir(dir.path()).filePath(QStringLiteral("Virsella.hi"))),
-          journal(QDir(dir.path()).filePath(QStringLiteral("Virsella.log"))),
-          keeper(QDir(stateDir.path()).filePath(QStringLiteral("deal-in-play"))),
+// One run of the game with its files in a folder (the state folder apart):
+// the engine, the results and a recording shell that answers the boxes.
+struct GameOnDisk {
+    GameOnDisk(const QString& folder, const QString& stateFolder)
+        : file(QDir(folder).filePath(QStringLiteral("Virsella.hi"))),
+          journal(QDir(folder).filePath(QStringLiteral("Virsella.log"))),
+          keeper(QDir(stateFolder).filePath(QStringLiteral("deal-in-play"))),
           game(program, shell, clock),
           results(game, file, journal, keeper, shell) {}
+
+    StatisticsFile file;
+    Journal journal;
+    DealKeeper keeper;
+    ProgramState program;
+    RecordingShell shell;
+    FakeClock clock;
+    Game game;
+    GameResults results;
+};
+
+// The temporary folders a fixture plays in, made before the game that uses them.
+struct TemporaryFolders {
+    QTemporaryDir dir;
+    QTemporaryDir stateDir;  // the user's state folder, apart from the game folder
+};
+
+class GameFixture : public ::testing::Test, protected TemporaryFolders, protected GameOnDisk {
+protected:
+    GameFixture() : GameOnDisk(dir.path(), stateDir.path()) {}
 
     // As the window does: the engine's call, then what follows it.
     void startDeal(double dealNo) {
@@ -60,17 +81,6 @@ protected:
         for (int k = 1; k < table().NextSlot; ++k) result.push_back(table().PileCards[k]);
         return result;
     }
-
-    QTemporaryDir dir;
-    QTemporaryDir stateDir;  // the user's state folder, apart from the game folder
-    StatisticsFile file;
-    Journal journal;
-    DealKeeper keeper;
-    ProgramState program;
-    RecordingShell shell;
-    FakeClock clock;
-    Game game;
-    GameResults results;
 };
 
 }  // namespace virsella::test

@@ -2,7 +2,6 @@
 // playing the deal again, a winnable deal on request, cards that glide and
 // can be dragged. With its settings as they come, the game is as it was.
 
-#include <QAccessible>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -10,23 +9,15 @@
 #include "Journal.h"
 #include "KeptDeal.h"
 #include "MoveRule.h"
-#include "WindowFixture.h"
+#include "SpeakingWindowFixture.h"
 #include "app/Preferences.h"
 #include "play/WinnableDeals.h"
-#include "speech/Announcer.h"
 
 namespace virsella::test {
 namespace {
 
-class ComfortsTest : public WindowFixture {
+class ComfortsTest : public SpeakingWindowFixture {
 protected:
-    ComfortsTest() {
-        window->announcer()->setReport([this](QAccessibleEvent* event) {
-            if (const QString words = ui::Announcer::wordsOf(event); !words.isEmpty()) said.push_back(words);
-        });
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->announcer()->holding(); }, 5000));
-    }
-    QStringList take() { return std::exchange(said, {}); }
     const TableState& now() const { return window->play()->game().table(); }
     QAction* command(ui::Command c) const { return window->action(c); }
     static std::optional<KeptDeal> kept() {
@@ -46,8 +37,6 @@ protected:
                     return false;
         return true;
     }
-
-    QStringList said;
 };
 
 TEST_F(ComfortsTest, RedoTakesBackWhatUndoTookInOrderByEitherKey) {

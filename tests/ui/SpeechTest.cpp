@@ -12,7 +12,7 @@
 #include "CardNames.h"
 #include "GameFixture.h"
 #include "MoveRule.h"
-#include "WindowFixture.h"
+#include "SpeakingWindowFixture.h"
 #include "dialogs/WinnableDealsDialog.h"
 #include "play/WinnableDeals.h"
 #include "play/DemoPlayer.h"
@@ -82,20 +82,9 @@ TEST_F(NarratorTest, ThePositionTellsWhatCanBePlayedOrThatTheStockIsNext) {
 }
 
 // The window: every action's words, caught where they go to the bridge.
-class SpeechTest : public WindowFixture {
+class SpeechTest : public SpeakingWindowFixture {
 protected:
-    SpeechTest() {
-        window->announcer()->setReport([this](QAccessibleEvent* event) {
-            if (const QString words = ui::Announcer::wordsOf(event); !words.isEmpty()) said.push_back(words);
-        });
-        // Words are said once the table has the keyboard and its mark is told.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !window->announcer()->holding(); }, 5000));
-    }
-    // The words said since the last call.
-    QStringList take() { return std::exchange(said, {}); }
     void press(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(table(), k, modifiers); }
-
-    QStringList said;
 };
 
 TEST_F(SpeechTest, EveryActionIsSaidOnce) {
