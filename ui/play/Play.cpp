@@ -22,7 +22,6 @@ namespace virsella::ui {
 Play::Play(ProgramState& program, Clock& clock, CardTable& table, QWidget& owner)
     : QObject(&owner),
       program_(program),
-      clock_(clock),
       table_(table),
       owner_(owner),
       sounds_(new SoundBoard(this)),

@@ -126,7 +126,6 @@ private:
     bool question(const std::string& text) override;
 
     ProgramState& program_;
-    Clock& clock_;
     CardTable& table_;
     QWidget& owner_;
     SoundBoard* sounds_ = nullptr;
