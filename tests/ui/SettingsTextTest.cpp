@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +62,26 @@ TEST(SettingsText, ALinkedSettingsFileKeepsThePlayersLines) {
     EXPECT_EQ(ui::Preferences::scalePercent(), 150);
     EXPECT_TRUE(ui::Preferences::fourColour());
     QFile::remove(path);
+}
+
+// A save killed mid-way leaves its temporary beside the settings file; the
+// next start clears it away, and nothing else.
+TEST(SettingsText, StaleTemporariesOfTheSettingsGoAtStart) {
+    const QDir folder = QFileInfo(ui::Preferences::filePath()).dir();
+    ASSERT_TRUE(folder.mkpath("."));
+    const QStringList names = {".virsella.conf.virsella-new-A1b2C3", "virsella.conf.bak"};
+    for (const QString& name : names) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+    ui::Preferences::removeStaleTemporaries();
+    EXPECT_FALSE(QFile::exists(folder.filePath(names[0])));
+    EXPECT_TRUE(QFile::exists(folder.filePath(names[1])));
+    QFile::remove(folder.filePath(names[1]));
 }
 
 }  // namespace

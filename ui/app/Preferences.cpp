@@ -32,6 +32,8 @@ QString Preferences::filePath() {
            QStringLiteral("/virsella/virsella.conf");
 }
 
+void Preferences::removeStaleTemporaries() { FileAccess::removeStaleTemporaries(filePath()); }
+
 int Preferences::scalePercent() {
     const int percent = stored("scale").value_or("100").toInt();
     return std::find(std::begin(kScales), std::end(kScales), percent) != std::end(kScales) ? percent : 100;

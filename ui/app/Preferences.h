@@ -18,6 +18,8 @@ public:
     static constexpr qint64 kFileLimit = 64 * 1024;
 
     static QString filePath();
+    // Clears away what a save killed mid-way left beside the settings file.
+    static void removeStaleTemporaries();
 
     // 100, 150, 200 or kFit; 100 unless the player chose otherwise.
     static int scalePercent();

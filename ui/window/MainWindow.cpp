@@ -211,6 +211,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::applyPreferences() {
+    Preferences::removeStaleTemporaries();
     setScalePercent(Preferences::scalePercent());
     setFourColour(Preferences::fourColour());
     setSmoothMoves(Preferences::smoothMoves());
