@@ -24,6 +24,7 @@ install_packages debootstrap
 roots=${VIRSELLA_ROOTS:-/var/tmp}
 mkdir -p "$roots"
 root=$(mktemp -d "$roots/virsella-$suite.XXXXXX")
+chmod 755 "$root"  # it becomes /: every user there must reach what is in it
 mounted=()
 finish() {
     local status=$? point

@@ -232,7 +232,7 @@ TEST_F(SpeechTest, EnterStartsTheSelectedWinnableDeal) {
         auto* list = dialog->findChild<QListWidget*>("Deals");
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->currentRow(), 0) << "the first number is selected";
-        EXPECT_TRUE(list->hasFocus());
+        EXPECT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }, 5000)) << "the list has the keyboard";
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
     });
