@@ -40,7 +40,8 @@ bool asNobody() { return geteuid() == 0; }
 // Starts the count loop (as the player: nobody, when this runs as root);
 // returns its pid and, once it has counted its first deal, nothing else: the
 // read end of its output tells when.
-pid_t startLoop(const QString& folder, const char* deals, int* output, bool player = false) {
+pid_t startLoop(const QString& folder, const char* deals, int* output, const QByteArray& program = VIRSELLA_COUNT_LOOP,
+                bool player = false) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return -1;
     const pid_t child = fork();
@@ -50,7 +51,7 @@ pid_t startLoop(const QString& folder, const char* deals, int* output, bool play
         close(pipeEnds[0]);
         close(pipeEnds[1]);
         const QByteArray path = folder.toLocal8Bit();
-        execl(VIRSELLA_COUNT_LOOP, "virsella-count-loop", path.constData(), deals, nullptr);
+        execl(program.constData(), "virsella-count-loop", path.constData(), deals, nullptr);
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -141,11 +142,16 @@ TEST_P(TwoWindowsTest, EveryLossOfEitherIsCountedAndJournaled) {
         ASSERT_EQ(chown(path.constData(), kNobody, kNobody), 0);
     }
     ASSERT_EQ(chmod(path.constData(), GetParam()), 0);
+    // The loop's program where the player can run it: a build folder may lie in root's home.
+    QTemporaryDir programs;
+    const QString program = QDir(programs.path()).filePath("virsella-count-loop");
+    ASSERT_TRUE(QFile::copy(VIRSELLA_COUNT_LOOP, program));
+    ASSERT_EQ(chmod(QFile::encodeName(programs.path()).constData(), 0755), 0);
     int outputs[2] = {-1, -1};
     pid_t children[2];
     const std::string deals = std::to_string(kDeals);
     for (int i = 0; i < 2; ++i) {
-        children[i] = startLoop(folder.path(), deals.c_str(), &outputs[i], true);
+        children[i] = startLoop(folder.path(), deals.c_str(), &outputs[i], QFile::encodeName(program), true);
         ASSERT_GE(children[i], 0);
     }
     for (int i = 0; i < 2; ++i) {
