@@ -86,9 +86,9 @@ if [[ $keep == --keep ]]; then
     echo "--- DISPLAY=$DISPLAY; everything runs until Enter."
     read -r
 fi
-# Orca writes its log out in full as it ends.
+# Orca writes its log out in full as it ends, which can take it a while.
 kill -TERM "$orca" 2>/dev/null || true
-for _ in $(seq 100); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
 
 echo "--- Orca said (from its debug log, $work/orca.log):"
 grep -a "SPEECH OUTPUT:" "$work/orca.log" | sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{.*$//" -e "s/'$//"
