@@ -12,7 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/lib/packages.sh"
 
 if [[ ${1:-} != --inside ]]; then
-    install_packages orca openbox speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xvfb dbus-daemon \
+    install_packages orca openbox speech-dispatcher speech-dispatcher-espeak-ng espeak-ng xvfb dbus-daemon x11-utils \
         at-spi2-core python3-pyatspi xdotool locales
     # Orca and the speech server speak Russian only where the locale exists.
     if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then

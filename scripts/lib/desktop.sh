@@ -14,5 +14,11 @@ start_desktop() {
     pids+=($!)
     openbox >"$work/openbox.log" 2>&1 &
     pids+=($!)
-    sleep 1
+    # Ready once the window manager has said so on the root window; on a busy
+    # machine that can take a while, and activating a window before then fails.
+    for _ in $(seq 300); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    sleep 0.5
 }
