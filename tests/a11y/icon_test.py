@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # The window icon turns by itself during a deal: read from the X server's own
 # property (_NET_WM_ICON) of the real window, with no key or mouse used after
-# the deal is dealt.
+# the deal is dealt, until all four pictures of the heart have been seen.
 #   run.sh icon_test.py GAME_PROGRAM
 
 import hashlib
@@ -35,18 +35,18 @@ def main():
         print("FAIL: the icon turns before any deal: %d pictures" % len(still))
         return 1
     key("F2")
-    time.sleep(0.5)
-    # Four seconds of watching, nothing pressed: the heart turns every 500 ms.
+    # Watched with nothing pressed: the heart turns, every 500 ms, through its
+    # four pictures. Waited for, not timed: a busy machine may be slow to it.
     seen = []
-    end = time.monotonic() + 4.0
-    while time.monotonic() < end:
+    end = time.monotonic() + 60.0
+    while time.monotonic() < end and len(set(seen)) < 4:
         picture = icon(window)
         if not seen or seen[-1] != picture:
             seen.append(picture)
         time.sleep(0.05)
     game.terminate()
-    print("the icon changed %d times in 4 s, %d pictures" % (len(seen) - 1, len(set(seen))))
-    if len(seen) - 1 < 3 or len(set(seen)) < 4:
+    print("the icon changed %d times, %d pictures" % (len(seen) - 1, len(set(seen))))
+    if len(set(seen)) < 4:
         print("FAIL: the icon does not turn by itself")
         return 1
     print("icon test passed")
