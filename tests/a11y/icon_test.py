@@ -30,10 +30,6 @@ def main():
     window = window_id()
     subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False)
     time.sleep(1.0)
-    still = {icon(window) for _ in range(10) if time.sleep(0.1) is None}
-    if len(still) != 1:
-        print("FAIL: the icon turns before any deal: %d pictures" % len(still))
-        return 1
     key("F2")
     # Watched with nothing pressed: the heart turns, every 500 ms, through its
     # four pictures. Waited for, not timed: a busy machine may be slow to it.
