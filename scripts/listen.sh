@@ -60,7 +60,19 @@ CONF
 XDG_CONFIG_HOME="$work/config" speech-dispatcher -s -t 0 >"$work/speech-dispatcher.log" 2>&1 &
 pids+=($!)
 sleep 1
-orca --replace -u "$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+# Orca writes its debug log through a buffer, and a shutdown that hangs ends
+# in a kill that loses it; opened line-buffered, every word said is on disk.
+mkdir -p "$work/python"
+cat >"$work/python/sitecustomize.py" <<'PY'
+import builtins
+_open = builtins.open
+def _line_buffered_log(file, mode="r", buffering=-1, *args, **kwargs):
+    if isinstance(file, str) and file.endswith("orca.log") and "w" in mode:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+builtins.open = _line_buffered_log
+PY
+PYTHONPATH="$work/python" orca --replace -u "$work/orca" --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orca=$!
 pids+=($orca)
 sleep 5
