@@ -23,7 +23,9 @@ start_desktop "$work"
 status=0
 /usr/bin/python3 "$script" || status=$?
 if ((status != 0)); then
-    echo "--- the game said:"
-    cat "$work"/game*.log 2>/dev/null || true
+    for log in "$work"/game*.log "$work/openbox.log" "$work/xvfb.log"; do
+        [[ -s $log ]] && { echo "--- $(basename "$log"):"; cat "$log"; }
+    done
+    echo "--- the display: $DISPLAY; its window manager: $(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1)"
 fi
 exit "$status"
