@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "Journal.h"
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 100000; ++i) {
             const virsella::JournalEntry entry{"2026-12-13 14:05:31", std::to_string(i % 3601),
                                                i % 90 == 0 ? Result::Won : i % 7 == 0 ? Result::Abandoned : Result::Lost,
-                                               i % 40, 29 + i % 5, i % 45 == 0, i % 3 == 0 ? 0u : 1u};
+                                               i % 40, 29 + i % 5, i % 45 == 0, i % 3 == 0 ? 0u : 1u,
+                                               i % 5 == 0 ? std::nullopt : std::optional<int>(30 + i % 600)};
             file.write(QByteArray::fromStdString(virsella::Journal::formatLine(entry)));
         }
     }

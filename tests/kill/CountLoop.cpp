@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         if (update.status != virsella::StatisticsFile::Update::Status::Written) return 1;
         if (deal == 0 && ::write(STDOUT_FILENO, "1", 1) != 1) return 1;
         virsella::JournalEntry entry{"2026-12-13 14:05:31", "1998", virsella::JournalEntry::Result::Lost,
-                                     std::stoi(update.written) % 100000, 29, false, 0u};
+                                     std::stoi(update.written) % 100000, 29, false, 0u, 12};
         if (journal.append(entry)) return 1;
     }
     return 0;

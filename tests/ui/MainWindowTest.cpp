@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, EveryCommandsKeysDoWhatTheCommandSays) {
         opened.clear();
         c.arrange();
         // Offscreen, a closed menu may stay the active window.
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
         pressKeysFor(*window, window->action(c.command));
         c.check();
