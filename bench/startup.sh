@@ -15,7 +15,8 @@ mkdir -p build-bench/game && cp -r data/. build-bench/game/
 platform=offscreen
 if command -v Xvfb >/dev/null; then
     display=:$((90 + RANDOM % 9))
-    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: else the server starts afresh as each game leaves, under the next one.
+    Xvfb "$display" -noreset -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
     export DISPLAY=$display
     for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done

@@ -23,7 +23,8 @@ printf ' 0 \r\n' > "$game/Virsella.hi"
 report="$work/report.txt"
 
 display=:$((70 + RANDOM % 20))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: else the server starts afresh as each game leaves, under the next one.
+Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done

@@ -6,7 +6,10 @@
 start_desktop() {
     local work=$1
     exec 4>"$work/display"  # Xvfb tells the display it took through this descriptor
-    Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # Without -noreset the server starts afresh each time its last client
+    # leaves (here each xprop below), and drops a client connecting meanwhile:
+    # the window manager then "failed to open the display".
+    Xvfb -displayfd 4 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 300); do [[ -s $work/display ]] && break; sleep 0.1; done
     export DISPLAY=":$(head -n1 "$work/display")"
