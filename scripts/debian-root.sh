@@ -12,9 +12,8 @@
 # /var/tmp; it takes about 4 GB while it runs); DEBIAN_MIRROR (default
 # http://deb.debian.org/debian).
 # Needs root; installs debootstrap if it is missing. The root shares the
-# machine's network, and with it the abstract sockets X servers listen on: run
-# no other X display tests beside it (another root's, or the machine's own),
-# or a test's window manager may meet the wrong server.
+# machine's network, and with it the abstract sockets X servers listen on: the
+# displays of its tests and of the machine's own are one set of numbers.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 suite=${1:-trixie}
