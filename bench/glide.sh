@@ -15,6 +15,9 @@ Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+# The game keeps its journal and count in its folder: one of its own, never the clone.
+mkdir -p "$work/game" && cp -r data/. "$work/game/"
+bench=$PWD/build-bench/bin/bench-glide
 for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
 
 stats() {  # name < numbers -> "median max"
@@ -22,8 +25,8 @@ stats() {  # name < numbers -> "median max"
 }
 for scale in 100 200 0; do
     label=$([[ $scale == 0 ]] && echo "fitted 1260x980" || echo "$scale %")
-    DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
-        build-bench/bin/bench-glide "$scale" >"$work/out"
+    (cd "$work/game" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" \
+        XDG_STATE_HOME="$work/state" "$bench" "$scale" >"$work/out")
     echo "== $label"
     grep '^click_ms' "$work/out" | cut -d' ' -f2 | stats "click to frame:"
     grep '^frame_ms' "$work/out" | cut -d' ' -f2 | stats "glide frame to frame:"
