@@ -69,6 +69,12 @@ TEST_P(PendingWorkTest, EveryCommandComesBeforeTheAnswerForTheOldPosition) {
     help.write("<html><body>Справка</body></html>");
     help.close();
     window->play()->demoPlayer()->timer()->setInterval(1);
+    // Counted as they start: a demo of a few steps a millisecond apart may
+    // well be over by the time the solver's work has drained.
+    int demosStarted = 0;
+    QObject::connect(window->play(), &ui::Play::happened, window.get(), [&](const ui::Happening& happening) {
+        if (happening.kind == ui::Happening::Kind::DemoStarted) ++demosStarted;
+    });
     for (int c = 0; c < ui::kCommandCount; ++c) {
         const auto command = static_cast<ui::Command>(c);
         if (command == ui::Command::Exit) continue;  // below, once
@@ -82,13 +88,14 @@ TEST_P(PendingWorkTest, EveryCommandComesBeforeTheAnswerForTheOldPosition) {
         answerer.clear();
         startPending();
         answerAnything();
+        demosStarted = 0;
         window->action(command)->trigger();
         const TableState afterCommand = window->play()->game().table();
         drain();
         answerer.resetSteps();
         EXPECT_TRUE(stacked.isEmpty()) << stacked.join(", ").toStdString();
         EXPECT_TRUE(answerer.unexpected().empty());
-        EXPECT_EQ(window->play()->demoPlayer()->playing(), command == ui::Command::Demo);
+        EXPECT_EQ(demosStarted, command == ui::Command::Demo ? 1 : 0);
         window->play()->demoPlayer()->stop();
         if (command != ui::Command::Demo) {
             EXPECT_EQ(window->play()->game().table(), afterCommand) << "nothing played for the old position";
