@@ -15,7 +15,7 @@
 
 #include "Clock.h"
 #include "ProgramState.h"
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 #include "play/Play.h"
 #include "table/CardTable.h"
 #include "table/PictureBox.h"

@@ -10,7 +10,7 @@
 #include "KeptDeal.h"
 #include "MoveRule.h"
 #include "SpeakingWindowFixture.h"
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 #include "play/WinnableDeals.h"
 
 namespace virsella::test {

@@ -13,7 +13,7 @@
 #include "MoveRule.h"
 #include "WindowFixture.h"
 #include "WindowTitle.h"
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 #include "play/DemoPlayer.h"
 #include "sound/SoundBoard.h"
 #include "sound/SoundPlayer.h"

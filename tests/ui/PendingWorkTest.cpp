@@ -6,7 +6,7 @@
 #include <QThreadPool>
 
 #include "WindowFixture.h"
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 #include "play/DemoPlayer.h"
 
 namespace virsella::test {

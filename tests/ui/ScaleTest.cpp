@@ -10,7 +10,7 @@
 #include <QScreen>
 
 #include "WindowFixture.h"
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/BackChooser.h"
 #include "dialogs/DealDialog.h"

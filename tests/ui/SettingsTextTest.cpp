@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 #include "QtPrinters.h"
-#include "app/Preferences.h"
-#include "app/SettingsText.h"
+#include "settings/Preferences.h"
+#include "settings/SettingsText.h"
 
 namespace virsella::test {
 namespace {

@@ -1,7 +1,6 @@
 #include "Play.h"
 
 #include <QApplication>
-#include <QWidget>
 
 #include "BackgroundTask.h"
 #include "CardNames.h"
@@ -11,7 +10,6 @@
 #include "ProgramState.h"
 #include "TableShell.h"
 #include "Utf8.h"
-#include "dialogs/MessageBoxes.h"
 #include "solver/Solver.h"
 #include "sound/SoundBoard.h"
 #include "table/CardTable.h"
@@ -19,11 +17,11 @@
 
 namespace virsella::ui {
 
-Play::Play(ProgramState& program, Clock& clock, CardTable& table, QWidget& owner)
+Play::Play(ProgramState& program, Clock& clock, CardTable& table, Messages& boxes, QObject& owner)
     : QObject(&owner),
       program_(program),
       table_(table),
-      owner_(owner),
+      boxes_(boxes),
       sounds_(new SoundBoard(this)),
       shell_(std::make_unique<TableShell>(table, *sounds_, [this](const QString& title) { emit titleChanged(title); })),
       game_(program, *shell_, clock),
@@ -54,8 +52,8 @@ void Play::begin() {
     demo_->stop();
     task_->cancel();
     table_.clearMarks();
-    // Nothing acts on a card in flight.
-    table_.finishGlide();
+    // Nothing acts on a card in flight or in the player's hand.
+    table_.settle();
 }
 
 void Play::click(std::int16_t GO, const std::string& code) {
@@ -67,7 +65,7 @@ void Play::step(std::int16_t GO, const std::string& code) {
     // What was worked out for the old position means nothing for the new one.
     task_->cancel();
     table_.clearMarks();
-    table_.finishGlide();  // the demo's next step starts from cards in their places
+    table_.settle();  // the demo's next step starts from cards in their places
     const Game::Outcome outcome = game_.Main(GO, code);
     run(outcome, afterStep(GO == 1 ? std::string("S") : code));
 }
@@ -276,13 +274,13 @@ void Play::updateTargets() {
 
 // A box stands over a table at rest.
 void Play::information(const std::string& text) {
-    table_.finishGlide();
-    MessageBoxes::information(&owner_, fromUtf8(text));
+    table_.settle();
+    boxes_.information(text);
 }
 
 bool Play::question(const std::string& text) {
-    table_.finishGlide();
-    return MessageBoxes::question(&owner_, fromUtf8(text));
+    table_.settle();
+    return boxes_.question(text);
 }
 
 }  // namespace virsella::ui

@@ -20,8 +20,6 @@
 #include "StatisticsFile.h"
 #include "solver/DealAnalysis.h"
 
-class QWidget;
-
 namespace virsella {
 class Clock;
 struct Solution;
@@ -39,8 +37,9 @@ class TableShell;
 class Play : public QObject, private Messages {
     Q_OBJECT
 public:
-    // The boxes it shows belong to `owner`; the deal is played on `table`.
-    Play(ProgramState& program, Clock& clock, CardTable& table, QWidget& owner);
+    // The deal is played on `table`; what the player is told or asked goes to
+    // `boxes`, always over a table at rest. `owner` owns it.
+    Play(ProgramState& program, Clock& clock, CardTable& table, Messages& boxes, QObject& owner);
     ~Play() override;
 
     const Game& game() const { return game_; }
@@ -127,7 +126,7 @@ private:
 
     ProgramState& program_;
     CardTable& table_;
-    QWidget& owner_;
+    Messages& boxes_;
     SoundBoard* sounds_ = nullptr;
     std::unique_ptr<TableShell> shell_;
     Game game_;

@@ -1,16 +1,14 @@
 #include "CardTable.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QVariantAnimation>
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <utility>
 #include <QPainter>
 #include <QTimer>
 
 #include "Artwork.h"
+#include "CardDrag.h"
+#include "CardGlide.h"
 #include "Cards.h"
+#include "KeyboardMark.h"
 #include "PictureBox.h"
 #include "TableAccessible.h"
 #include "Twips.h"
@@ -41,7 +39,7 @@ QString codeOf(int cardNumber) { return QString::fromStdString(codeOfCard(cardNu
 
 }  // namespace
 
-CardTable::CardTable(QWidget* parent) : QWidget(parent), report_(QAccessible::updateAccessibility) {
+CardTable::CardTable(QWidget* parent) : QWidget(parent) {
     TableAccessible::install();
     setObjectName(QStringLiteral("Table"));
     setAccessibleName(QStringLiteral("Стол"));
@@ -50,6 +48,10 @@ CardTable::CardTable(QWidget* parent) : QWidget(parent), report_(QAccessible::up
     QPalette green = palette();
     green.setColor(QPalette::Window, kTableGreen);
     setPalette(green);
+
+    glide_ = new CardGlide([this](PictureBox* picture) { return homeOf(picture); }, this);
+    drag_ = std::make_unique<CardDrag>(*this, *glide_);
+    keyboard_ = std::make_unique<KeyboardMark>(*this);
 
     for (int n = 1; n <= kCardCount; ++n) {
         const QString code = codeOf(n);
@@ -71,18 +73,13 @@ CardTable::CardTable(QWidget* parent) : QWidget(parent), report_(QAccessible::up
     back_->hide();
     connect(back_, &PictureBox::clicked, this, &CardTable::stockClicked);
     back_->installEventFilter(this);
-    glide_ = new QVariantAnimation(this);
-    glide_->setDuration(kGlideMilliseconds);
-    glide_->setStartValue(0.0);
-    glide_->setEndValue(1.0);
-    glide_->setEasingCurve(QEasingCurve::OutCubic);
-    connect(glide_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) { glideTo(value.toDouble()); });
-    connect(glide_, &QVariantAnimation::finished, this, &CardTable::finishGlide);
     setScale(1.0);
 }
 
+CardTable::~CardTable() { drag_->cancel(); }
+
 void CardTable::setScale(double scale) {
-    finishGlide();
+    settle();
     scale_ = scale;
     for (auto it = cards_.cbegin(); it != cards_.cend(); ++it) {
         // The eight of diamonds is a pixel narrower than the other faces.
@@ -100,12 +97,12 @@ void CardTable::setScale(double scale) {
 
 QSize CardTable::tableSize(double scale) { return pxSize(kTableWidth, kTableHeight, scale); }
 
-QPoint CardTable::pixelsOf(PictureBox* picture) const {
+QPoint CardTable::homeOf(PictureBox* picture) const {
     const QPoint at = twips_.value(picture);
     return origin_ + pxPoint(at.x(), at.y(), scale_);
 }
 
-void CardTable::place(PictureBox* picture) { picture->move(pixelsOf(picture)); }
+void CardTable::place(PictureBox* picture) { picture->move(homeOf(picture)); }
 
 void CardTable::placeStock() { back_->setGeometry(pxRect(kStockLeft, kStockTop, 1110, 1470, scale_).translated(origin_)); }
 
@@ -123,7 +120,7 @@ void CardTable::updateOrigin() {
     const QSize room = size() - tableSize();
     const QPoint origin = centred_ ? QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2)) : QPoint();
     if (origin == origin_) return;
-    finishGlide();
+    settle();
     origin_ = origin;
     for (PictureBox* picture : std::as_const(cards_)) place(picture);
     placeStock();
@@ -131,28 +128,21 @@ void CardTable::updateOrigin() {
 }
 
 void CardTable::setSmoothMoves(bool on) {
-    finishGlide();
-    smooth_ = on;
+    settle();
+    glide_->setEnabled(on);
 }
 
-void CardTable::startGlide() {
-    if (glides_.isEmpty() || glide_->state() == QAbstractAnimation::Running) return;
-    glide_->start();
+bool CardTable::smoothMoves() const { return glide_->enabled(); }
+bool CardTable::gliding() const { return glide_->running(); }
+void CardTable::finishGlide() { glide_->finish(); }
+
+void CardTable::settle() {
+    drag_->cancel();
+    glide_->finish();
 }
 
-void CardTable::glideTo(double progress) {
-    for (auto it = glides_.cbegin(); it != glides_.cend(); ++it) {
-        const QPoint to = pixelsOf(it.key());
-        it.key()->move(it.value() + (to - it.value()) * progress);
-    }
-}
-
-void CardTable::finishGlide() {
-    glide_->stop();
-    const QList<PictureBox*> moving = glides_.keys();
-    glides_.clear();
-    for (PictureBox* picture : moving) place(picture);
-}
+bool CardTable::dragging() const { return drag_->dragging(); }
+PictureBox* CardTable::dropLit() const { return drag_->lit(); }
 
 void CardTable::loadFaces() {
     for (auto it = cards_.cbegin(); it != cards_.cend(); ++it)
@@ -183,15 +173,10 @@ void CardTable::moveCard(const QString& code, int left, int top) {
     twips_.insert(picture, QPoint(left, top));
     // Into the stock a card jumps: the stock hides it at once anyway, and a
     // card dealt from there later glides out of it.
-    if (!smooth_ || (left == kStockLeft && top == kStockTop)) {
-        glides_.remove(picture);
-        place(picture);
-        return;
-    }
-    // The moves of one action glide together, from where each card is shown now.
-    if (!glides_.contains(picture)) glides_.insert(picture, picture->pos());
-    if (glide_->state() == QAbstractAnimation::Running) glide_->stop();
-    QTimer::singleShot(0, this, &CardTable::startGlide);
+    if (left == kStockLeft && top == kStockTop)
+        glide_->jumpHome(picture);
+    else
+        glide_->sendHome(picture);
 }
 
 void CardTable::cardToFront(const QString& code) {
@@ -220,7 +205,7 @@ void CardTable::markStock() {
 }
 
 void CardTable::clearMarks() {
-    for (PictureBox* picture : cards_) picture->setMarked(false);
+    for (PictureBox* picture : std::as_const(cards_)) picture->setMarked(false);
     back_->setMarked(false);
 }
 
@@ -236,139 +221,32 @@ PictureBox* CardTable::pictureOf(const Target& target) const {
 }
 
 void CardTable::setTargets(const QList<Target>& targets, bool newDeal) {
-    const Target old = mark_ >= 0 ? targets_.at(mark_) : Target{};
-    const bool hadMark = mark_ >= 0;
-    targets_ = targets;
-    for (const Target& target : targets_) lastNames_.insert(pictureOf(target), target.name);
+    keyboard_->setTargets(targets, newDeal);
     // The hand opens over a card that may be dragged.
     for (PictureBox* picture : std::as_const(cards_)) {
         const Target* target = targetOf(picture);
         picture->setCursor(target != nullptr && target->movable ? Qt::OpenHandCursor : Qt::PointingHandCursor);
     }
-    int mark = -1;
-    if (!targets_.isEmpty()) {
-        const int stock = stockIndex();
-        const int lastPile = lastPileIndex();
-        if (newDeal || !hadMark || old.isStock()) {
-            mark = stock >= 0 ? stock : lastPile;
-        } else {
-            for (int i = 0; i < targets_.size() && mark < 0; ++i)
-                if (targets_.at(i).code == old.code) mark = i;
-            if (mark < 0) mark = lastPile >= 0 ? std::min(old.slot - 1, lastPile) : stock;
-        }
-        mark = std::max(mark, 0);
-    }
-    mark_ = mark;
-    showMark();
-    // Names and places are read afresh whenever a picture gets the focus (a
-    // screen reader clears what it knew of an object when it takes it as its
-    // focus), so nothing is told as they change: what a step changed is heard
-    // in the words the game says for it. Told, the stock's new count would be
-    // read out again at every click, beside those words.
 }
 
-const CardTable::Target* CardTable::targetOf(const PictureBox* picture) const {
-    for (const Target& target : targets_)
-        if (pictureOf(target) == picture) return &target;
-    return nullptr;
-}
-
-PictureBox* CardTable::keyboardMarked() const { return mark_ >= 0 ? pictureOf(targets_.at(mark_)) : nullptr; }
+const QList<CardTable::Target>& CardTable::targets() const { return keyboard_->targets(); }
+const CardTable::Target* CardTable::targetOf(const PictureBox* picture) const { return keyboard_->targetOf(picture); }
+PictureBox* CardTable::keyboardMarked() const { return keyboard_->marked(); }
+bool CardTable::keyboardUsed() const { return keyboard_->keyboardUsed(); }
+QString CardTable::lastName(const PictureBox* picture) const { return keyboard_->lastName(picture); }
+void CardTable::setAccessibilityReport(AccessibilityReport report) { keyboard_->setReport(std::move(report)); }
+void CardTable::setSpeak(Speak speak) { keyboard_->setSpeak(std::move(speak)); }
 
 QList<PictureBox*> CardTable::offered() const {
     QList<PictureBox*> pictures;
-    for (const Target& target : targets_) pictures << pictureOf(target);
+    for (const Target& target : targets()) pictures << pictureOf(target);
     return pictures;
 }
 
-int CardTable::indexOfSlot(int slot) const {
-    for (int i = 0; i < targets_.size(); ++i)
-        if (!targets_.at(i).isStock() && targets_.at(i).slot == slot) return i;
-    return -1;
-}
-
-int CardTable::stockIndex() const {
-    return !targets_.isEmpty() && targets_.back().isStock() ? static_cast<int>(targets_.size()) - 1 : -1;
-}
-
-int CardTable::lastPileIndex() const {
-    return static_cast<int>(targets_.size()) - (stockIndex() >= 0 ? 2 : 1);
-}
-
-// The target a row up (rows -1) or down (rows 1) from the mark: the pile eight
-// slots away, or the last pile or the stock when the row below runs out.
-int CardTable::stepVertically(int rows) const {
-    const int slot = targets_.at(mark_).slot + 8 * rows;
-    if (slot < 1) return mark_;
-    const int stock = stockIndex();
-    const int lastPile = lastPileIndex();
-    if (lastPile < 0) return mark_;
-    if (slot > targets_.at(lastPile).slot) return rows > 0 && stock >= 0 ? stock : lastPile;
-    return indexOfSlot(slot);
-}
-
 void CardTable::keyPressEvent(QKeyEvent* event) {
-    finishGlide();
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    const int last = static_cast<int>(targets_.size()) - 1;
-    int mark = mark_;
-    switch (event->key()) {
-    case Qt::Key_Left: mark = std::max(0, mark_ - 1); break;
-    case Qt::Key_Right: mark = std::min(last, mark_ + 1); break;
-    case Qt::Key_Up: mark = mark_ >= 0 ? stepVertically(-1) : mark_; break;
-    case Qt::Key_Down: mark = mark_ >= 0 ? stepVertically(1) : mark_; break;
-    case Qt::Key_Home: mark = last >= 0 ? 0 : -1; break;
-    case Qt::Key_End: mark = last; break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        keyboardUsed_ = true;
-        showMark();
-        if (PictureBox* picture = keyboardMarked()) picture->click();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    keyboardUsed_ = true;
-    if (mark_ < 0) mark = last >= 0 ? std::max(stockIndex(), 0) : -1;
-    setMark(mark);
-}
-
-void CardTable::setMark(int index) {
-    const bool moved = index != mark_;
-    mark_ = index;
-    showMark();
-    if (moved) speakMark();
-}
-
-void CardTable::showMark() {
-    PictureBox* markedPicture = keyboardMarked();
-    for (PictureBox* picture : cards_) picture->setFocusMarked(keyboardUsed_ && picture == markedPicture);
-    back_->setFocusMarked(keyboardUsed_ && back_ == markedPicture);
-    if (keyboardUsed_ && markedPicture != nullptr) emit markMoved(markedPicture);
-}
-
-void CardTable::speakMark() {
-    PictureBox* marked = keyboardMarked();
-    if (!hasFocus() || marked == nullptr) return;
-    if (marked != focusReported_ || !speak_) {
-        reportFocus();
-        return;
-    }
-    const Target* target = targetOf(marked);
-    speak_(target->description.isEmpty() ? target->name : target->name + QStringLiteral(", ") + target->description);
-}
-
-void CardTable::reportFocus() {
-    PictureBox* marked = keyboardMarked();
-    if (!hasFocus() || marked == nullptr) return;
-    QAccessibleEvent focus(marked, QAccessible::Focus);
-    report_(&focus);
-    focusReported_ = marked;
+    // A key never acts on a card in flight or in the hand.
+    settle();
+    if (!keyboard_->key(*event)) QWidget::keyPressEvent(event);
 }
 
 void CardTable::focusInEvent(QFocusEvent* event) {
@@ -377,13 +255,15 @@ void CardTable::focusInEvent(QFocusEvent* event) {
     // the table has the focus, and just after that the marked picture is
     // told, so the reader speaks the card rather than the table.
     QTimer::singleShot(0, this, [this] {
-        reportFocus();
+        keyboard_->reportFocus();
         emit focusSettled();
     });
 }
 
 void CardTable::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    // A drag does not outlive the keyboard going elsewhere (a box, a menu, another window).
+    drag_->cancel();
     emit focusLost();
 }
 
@@ -391,88 +271,27 @@ PictureBox* CardTable::pictureAt(QPoint point) const { return qobject_cast<Pictu
 
 bool CardTable::eventFilter(QObject* watched, QEvent* event) {
     auto* picture = qobject_cast<PictureBox*>(watched);
-    const QEvent::Type type = event->type();
-    if (picture == nullptr ||
-        (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
-        return QWidget::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (type == QEvent::MouseButtonPress) endGlideForPress();
-    if (dragEvent(picture, mouse)) return true;
-    return type == QEvent::MouseButtonRelease && releaseAfterGlide(picture->mapTo(this, mouse->position().toPoint()));
-}
-
-void CardTable::endGlideForPress() {
-    pressMovedCards_ = gliding();
-    finishGlide();
-}
-
-bool CardTable::releaseAfterGlide(QPoint at) {
-    if (!std::exchange(pressMovedCards_, false)) return false;
-    // The press ended a glide, so cards moved under the pointer: the release
-    // acts on the one that lies there now, never on one that was in flight.
-    if (PictureBox* under = pictureAt(at)) under->click();
-    return true;
-}
-
-void CardTable::mousePressEvent(QMouseEvent* event) {
-    endGlideForPress();
-    QWidget::mousePressEvent(event);
-}
-
-void CardTable::mouseReleaseEvent(QMouseEvent* event) {
-    if (!releaseAfterGlide(event->position().toPoint())) QWidget::mouseReleaseEvent(event);
-}
-
-bool CardTable::dragEvent(PictureBox* picture, QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton && !(event->buttons() & Qt::LeftButton) && !dragging_) return false;
-    const QPoint at = picture->mapTo(this, event->position().toPoint());
-    const Target* target = targetOf(picture);
+    if (picture == nullptr) return QWidget::eventFilter(watched, event);
+    const auto at = [&] { return picture->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint()); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        pressed_ = !pressMovedCards_ && target != nullptr && target->movable ? picture : nullptr;
-        pressedAt_ = at;
-        dragging_ = false;
+    case QEvent::MouseButtonDblClick:
+        // The picture takes the press too, so it does not pass on to the table.
+        drag_->press(at(), static_cast<QMouseEvent*>(event)->button());
         return false;
-    case QEvent::MouseMove:
-        if (pressed_ != picture) return false;
-        if (!dragging_ && (at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return false;
-        if (!dragging_) {
-            dragging_ = true;
-            picture->raise();
-            back_->raise();
-            picture->setCursor(Qt::ClosedHandCursor);
-        }
-        picture->move(pixelsOf(picture) + at - pressedAt_);
+    case QEvent::MouseMove: return drag_->move(at(), static_cast<QMouseEvent*>(event)->buttons());
+    case QEvent::MouseButtonRelease:
+        // The release is the drag's to judge, never the picture's own click.
+        drag_->release(at(), static_cast<QMouseEvent*>(event)->button());
         return true;
-    case QEvent::MouseButtonRelease: {
-        if (pressed_ != picture || !std::exchange(dragging_, false)) {
-            pressed_ = nullptr;
-            return false;
-        }
-        pressed_ = nullptr;
-        picture->setCursor(Qt::OpenHandCursor);
-        // On the pile to its left: the move, as a click would make it; the
-        // card goes on from where it was dropped.
-        const Target* left = nullptr;
-        for (const Target& other : std::as_const(targets_))
-            if (!other.isStock() && other.slot == target->slot - 1) left = &other;
-        const PictureBox* neighbour = left != nullptr ? pictureOf(*left) : nullptr;
-        if (neighbour != nullptr && neighbour->geometry().contains(at)) emit cardClicked(target->code);
-        // Anywhere else it goes back to its place, nothing done.
-        if (picture->pos() != pixelsOf(picture)) {
-            if (smooth_) {
-                glides_.insert(picture, picture->pos());
-                startGlide();
-            } else {
-                place(picture);
-            }
-        }
-        return true;
-    }
-    default:
-        return false;
+    default: return QWidget::eventFilter(watched, event);
     }
 }
+
+void CardTable::mousePressEvent(QMouseEvent* event) { drag_->press(event->position().toPoint(), event->button()); }
+void CardTable::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void CardTable::mouseMoveEvent(QMouseEvent* event) { drag_->move(event->position().toPoint(), event->buttons()); }
+void CardTable::mouseReleaseEvent(QMouseEvent* event) { drag_->release(event->position().toPoint(), event->button()); }
 
 void CardTable::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -1,43 +1,39 @@
 #pragma once
 // The table surface of the main window: 36 card pictures, the stock picture Back
-// drawn above all of them, and the thin lines beyond the table's edge. It scales
-// as a whole, and it can be played from the keyboard: a mark moves over the
-// pictures a click can act on, and Enter or Space clicks the marked one.
+// drawn above all of them, and the thin lines beyond the table's edge. It lays
+// them out in twips at its scale, in the middle of a larger window when
+// fitted. Cards glide (CardGlide), the mouse presses and drags (CardDrag) and
+// the keyboard marks and speaks (KeyboardMark) in classes of their own.
 
 #include <QHash>
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+#include "TableTarget.h"
 
 class QAccessibleEvent;
-class QMouseEvent;
-class QVariantAnimation;
 
 namespace virsella::ui {
 
+class CardDrag;
+class CardGlide;
+class KeyboardMark;
 class PictureBox;
 
 class CardTable : public QWidget {
     Q_OBJECT
 public:
-    // A picture the keyboard mark may rest on: the top card of a pile, or the
-    // stock (code "", at the place of slot 32). Its name is what a screen
-    // reader says.
-    struct Target {
-        QString code;
-        int slot = 0;
-        QString name;
-        QString description;
-        bool movable = false;  // a card whose click is a move: it may be dragged onto its left neighbour
-        bool isStock() const { return code.isEmpty(); }
-    };
-    static constexpr int kStockSlot = 32;
+    using Target = TableTarget;
+    static constexpr int kStockSlot = TableTarget::kStockSlot;
 
     explicit CardTable(QWidget* parent = nullptr);
+    ~CardTable() override;
 
     // Card pictures by card code ("B6"); object names "B_6" and so on.
     PictureBox* card(const QString& code) const { return cards_.value(code); }
+    const QHash<QString, PictureBox*>& cards() const { return cards_; }
     PictureBox* stock() const { return back_; }
 
     // 1 is the game's own size; 1.5 and 2 enlarge everything on the table.
@@ -55,16 +51,19 @@ public:
     void setCentred(bool centred);
     QPoint origin() const { return origin_; }
 
-    // Cards glide to their places rather than jump. The moves of one action
-    // glide together, in about kGlideMilliseconds; a card gathered into the
-    // stock jumps. Off, every picture jumps at once, as the game always did.
+    // Cards glide to their places rather than jump (CardGlide); a card
+    // gathered into the stock jumps. Off, every picture jumps at once.
     static constexpr int kGlideMilliseconds = 200;
     void setSmoothMoves(bool on);
-    bool smoothMoves() const { return smooth_; }
-    bool gliding() const { return !glides_.isEmpty(); }
-    // A glide under way ends at once, every card in its place: before any
-    // click, key, command or box acts, so none acts on a card in flight.
+    bool smoothMoves() const;
+    bool gliding() const;
     void finishGlide();
+    // Everything at rest where the deal puts it, before anything acts on the
+    // table: a glide ends, a drag is let go of and its release will do nothing.
+    void settle();
+    bool dragging() const;
+    // The pile a dragged card would be laid onto if let go now, or nullptr.
+    PictureBox* dropLit() const;
 
     // The picture operations, positions in twips.
     void moveCard(const QString& code, int left, int top);
@@ -81,30 +80,33 @@ public:
     // The marked picture, or nullptr.
     PictureBox* marked() const;
 
-    // What the keyboard mark may rest on now, in slot order, the stock last.
-    // The mark follows its card, else keeps its slot; it goes to the stock
-    // when a new deal has started.
+    // What a click may act on now, in slot order, the stock last (KeyboardMark).
     void setTargets(const QList<Target>& targets, bool newDeal);
-    const QList<Target>& targets() const { return targets_; }
+    const QList<Target>& targets() const;
+    // The target a picture stands for now, or nullptr: what it is called and where it lies.
+    const Target* targetOf(const PictureBox* picture) const;
     // The picture under the keyboard mark, or nullptr; the mark shows only once
     // a key has been used.
     PictureBox* keyboardMarked() const;
-    bool keyboardUsed() const { return keyboardUsed_; }
+    bool keyboardUsed() const;
     // The pictures offered to assistive technology: those of the targets.
     QList<PictureBox*> offered() const;
-    // The target a picture stands for now, or nullptr: what it is called and
-    // where it lies.
-    const Target* targetOf(const PictureBox* picture) const;
     // The name a picture had when it last stood for a target, or nothing.
-    QString lastName(const PictureBox* picture) const { return lastNames_.value(picture); }
+    QString lastName(const PictureBox* picture) const;
     // Where the table's accessibility events go: to Qt, which passes them to
     // assistive technology when one listens. A test may look at them instead.
     using AccessibilityReport = std::function<void(QAccessibleEvent*)>;
-    void setAccessibilityReport(AccessibilityReport report) { report_ = std::move(report); }
+    void setAccessibilityReport(AccessibilityReport report);
     // Says words to a screen reader: how the table speaks its mark when the
     // reader already holds that picture as its focus and would ignore it.
     using Speak = std::function<void(const QString&)>;
-    void setSpeak(Speak speak) { speak_ = std::move(speak); }
+    void setSpeak(Speak speak);
+
+    // The picture of a target; where a picture rests, in pixels; the picture
+    // drawn at a point of the table, frontmost first, or nullptr.
+    PictureBox* pictureOf(const Target& target) const;
+    QPoint homeOf(PictureBox* picture) const;
+    PictureBox* pictureAt(QPoint point) const;
 
 signals:
     void cardClicked(const QString& code);
@@ -119,6 +121,8 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -127,58 +131,23 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    PictureBox* pictureOf(const Target& target) const;
-    // Where a picture stands in pixels: its place in twips at the scale, from the origin.
-    QPoint pixelsOf(PictureBox* picture) const;
     void place(PictureBox* picture);
     void placeStock();
     // The table's top left corner in the widget: centred or at the corner.
     void updateOrigin();
-    void startGlide();
-    // A press ends a glide under way; its release then acts on what lies
-    // under the pointer (true), never on a card that was in flight.
-    void endGlideForPress();
-    bool releaseAfterGlide(QPoint at);
-    void glideTo(double progress);
-    // The picture drawn at a point of the table, frontmost first, or nullptr.
-    PictureBox* pictureAt(QPoint point) const;
-    // A card dragged by the mouse: it follows the pointer; dropped on its left
-    // neighbour's pile it is that card's click, anywhere else it goes back.
-    bool dragEvent(PictureBox* picture, QMouseEvent* event);
     void layOutOpening();
     void loadFaces();
-    int indexOfSlot(int slot) const;
-    int stockIndex() const;
-    int lastPileIndex() const;  // -1 when there is no pile
-    int stepVertically(int rows) const;
-    void setMark(int index);
-    void showMark();
-    // A key moved the mark: a screen reader hears the picture under it.
-    void speakMark();
-    // The mark as the accessible focus, told whatever a reader held before.
-    void reportFocus();
 
     QHash<QString, PictureBox*> cards_;
     QHash<PictureBox*, QPoint> twips_;  // every card's place in twips
     PictureBox* back_ = nullptr;
     double scale_ = 1.0;
     bool fourColour_ = false;
-    QList<Target> targets_;
-    QHash<const PictureBox*, QString> lastNames_;
-    int mark_ = -1;
-    bool keyboardUsed_ = false;
-    AccessibilityReport report_;
-    Speak speak_;
-    QPointer<QObject> focusReported_;  // what a screen reader was last told has the focus
     bool centred_ = false;
     QPoint origin_;
-    bool smooth_ = false;
-    QHash<PictureBox*, QPoint> glides_;  // cards under way, from the pixels they started at
-    QVariantAnimation* glide_ = nullptr;
-    bool pressMovedCards_ = false;       // a press finished a glide: its release acts on what now lies there
-    PictureBox* pressed_ = nullptr;      // the card the mouse went down on, while it is down
-    QPoint pressedAt_;                   // where, on the table
-    bool dragging_ = false;
+    CardGlide* glide_ = nullptr;
+    std::unique_ptr<CardDrag> drag_;
+    std::unique_ptr<KeyboardMark> keyboard_;
 };
 
 }  // namespace virsella::ui

@@ -48,6 +48,12 @@ void PictureBox::setFocusMarked(bool marked) {
     update();
 }
 
+void PictureBox::setDropLit(bool lit) {
+    if (dropLit_ == lit) return;
+    dropLit_ = lit;
+    update();
+}
+
 QRect PictureBox::pictureRect() const {
     // A framed picture keeps its card size inside the frame.
     if (!framed_) return rect();
@@ -81,6 +87,16 @@ void PictureBox::paintEvent(QPaintEvent*) {
     const QSize devicePixels = (QSizeF(target.size()) * ratio).toSize();
     if (drawn_.isNull() || drawn_.size() != devicePixels || drawn_.devicePixelRatio() != ratio) prepare(devicePixels, ratio);
     if (!drawn_.isNull()) painter.drawPixmap(target.topLeft(), drawn_);
+    if (dropLit_) {
+        const int unit = std::max(1, width() / 72);
+        painter.fillRect(rect(), QColor(0, 0, 0, 110));
+        painter.setPen(Qt::NoPen);
+        const QRegion outer = QRegion(rect()) - QRegion(rect().adjusted(unit, unit, -unit, -unit));
+        const QRegion band = QRegion(rect().adjusted(unit, unit, -unit, -unit)) -
+                             QRegion(rect().adjusted(5 * unit, 5 * unit, -5 * unit, -5 * unit));
+        for (const QRect& part : outer) painter.fillRect(part, Qt::black);
+        for (const QRect& part : band) painter.fillRect(part, Qt::white);
+    }
     if (marked_) {
         painter.setRenderHint(QPainter::Antialiasing);
         const qreal pen = 3.0 * width() / 72.0;

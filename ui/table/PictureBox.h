@@ -31,6 +31,10 @@ public:
     // The keyboard's mark: a black and white frame, drawn over the hint's.
     void setFocusMarked(bool marked);
     bool isFocusMarked() const { return focusMarked_; }
+    // The pile a dragged card would be laid onto: darkened inside a white
+    // band, which reads on every face and colour alike.
+    void setDropLit(bool lit);
+    bool isDropLit() const { return dropLit_; }
 
     // What a click does, from the keyboard or from assistive technology.
     void click() { emit clicked(); }
@@ -55,6 +59,7 @@ private:
     int frameWidth_ = 1;
     bool marked_ = false;
     bool focusMarked_ = false;
+    bool dropLit_ = false;
 };
 
 }  // namespace virsella::ui

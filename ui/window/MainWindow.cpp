@@ -13,13 +13,14 @@
 #include "SpelledOnPurpose.h"
 #include "Utf8.h"
 #include "WindowTitle.h"
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AnalysisDialog.h"
 #include "dialogs/BackChooser.h"
 #include "dialogs/DealDialog.h"
 #include "dialogs/JournalDialog.h"
 #include "dialogs/MessageBoxes.h"
+#include "dialogs/WindowMessages.h"
 #include "dialogs/WinnableDealsDialog.h"
 #include "help/HelpWindow.h"
 #include "play/Play.h"
@@ -47,7 +48,8 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
     connect(table_, &CardTable::markMoved, this, [this](QWidget* picture) { scrollArea_->ensureWidgetVisible(picture, 8, 8); });
 
     // Form_Load: the sound players are bound (Play), the icon and the card back start afresh.
-    play_ = new Play(program_, clock, *table_, *this);
+    boxes_ = std::make_unique<WindowMessages>(*this);
+    play_ = new Play(program_, clock, *table_, *boxes_, *this);
     program_.IconFrame = 0;
     program_.BackChoice = 0;
     connect(play_, &Play::titleChanged, this, [this](const QString& title) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <memory>
 
 #include "MenuTable.h"
 #include "help/HelpWindow.h"
@@ -26,6 +27,7 @@ namespace virsella::ui {
 class Announcer;
 class CardTable;
 class Play;
+class WindowMessages;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -86,6 +88,7 @@ private:
     ProgramState& program_;
     CardTable* table_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
+    std::unique_ptr<WindowMessages> boxes_;
     Play* play_ = nullptr;
     Announcer* announcer_ = nullptr;
     QPointer<HelpWindow> help_;
