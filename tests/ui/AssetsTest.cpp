@@ -78,6 +78,9 @@ TEST(Assets, BackIconsAndBeacon) {
         frames.insert(file.readAll());
     }
     EXPECT_EQ(frames.size(), 4u);
+    // The beacon's strip, drawn at 2x and 4x too, for the about box at 200 % and on dense screens.
+    EXPECT_EQ(QImage(":/beacon@2x.png").size(), QSize(1920, 90));
+    EXPECT_EQ(QImage(":/beacon@4x.png").size(), QSize(3840, 180));
     // The beacon stands on pure blue, and its cells differ.
     for (int cell = 0; cell < 16; ++cell) {
         const QImage image = ui::Artwork::beaconCell(cell).toImage();
@@ -163,7 +166,11 @@ TEST(Assets, HelpDocumentsAndTheirPictures) {
         const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
         for (auto match = image.globalMatch(html); match.hasNext();) {
             const QString source = match.next().captured(1);
-            EXPECT_FALSE(imageSize(kData + "/" + source).isEmpty()) << name << ": " << source.toStdString();
+            const QSize size = imageSize(kData + "/" + source);
+            EXPECT_FALSE(size.isEmpty()) << name << ": " << source.toStdString();
+            // Drawn again at twice the size for a dense screen.
+            const QString dense = QString(source).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+            EXPECT_EQ(imageSize(kData + "/" + dense), size * 2) << dense.toStdString();
         }
     }
 }

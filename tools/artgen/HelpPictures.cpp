@@ -13,15 +13,15 @@ namespace artgen {
 namespace {
 
 // A row of piles on the green table: each entry is the top card's code, or
-// "*" for the stock's back.
-QImage row(const QStringList& tops) {
-    const int gap = 8;
-    QImage image(gap + static_cast<int>(tops.size()) * (72 + gap), 96 + 2 * gap, QImage::Format_RGB32);
+// "*" for the stock's back; at 1x, or 2x for a dense screen.
+QImage row(const QStringList& tops, int scale) {
+    const int gap = 8 * scale;
+    QImage image(gap + static_cast<int>(tops.size()) * (72 * scale + gap), 96 * scale + 2 * gap, QImage::Format_RGB32);
     image.fill(QColor(0, 128, 0));
     QPainter p(&image);
     for (int i = 0; i < tops.size(); ++i) {
-        const QImage card = tops[i] == "*" ? builtInBack(1) : cardFace(tops[i], 1);
-        p.drawImage(gap + i * (72 + gap), gap, card);
+        const QImage card = tops[i] == "*" ? builtInBack(scale) : cardFace(tops[i], scale);
+        p.drawImage(gap + i * (72 * scale + gap), gap, card);
     }
     return image;
 }
@@ -34,13 +34,15 @@ void writeHelpPictures(const QString& folder, bool& failed) {
         const char* name;
         QStringList tops;
     } pictures[] = {
-        {"move-before.png", {"H7", "B0", "T7", "P9"}},
-        {"move-after.png", {"B0", "T7", "P9"}},
-        {"suit-match.png", {"HK", "P6", "H8"}},
-        {"won.png", {"TA", "H6"}},
+        {"move-before", {"H7", "B0", "T7", "P9"}},
+        {"move-after", {"B0", "T7", "P9"}},
+        {"suit-match", {"HK", "P6", "H8"}},
+        {"won", {"TA", "H6"}},
     };
-    for (const auto& picture : pictures)
-        if (!row(picture.tops).save(folder + "/" + picture.name, "PNG")) failed = true;
+    for (const auto& picture : pictures) {
+        if (!row(picture.tops, 1).save(folder + "/" + picture.name + ".png", "PNG")) failed = true;
+        if (!row(picture.tops, 2).save(folder + "/" + picture.name + "@2x.png", "PNG")) failed = true;
+    }
 }
 
 }  // namespace artgen

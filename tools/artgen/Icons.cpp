@@ -78,11 +78,12 @@ QImage aboutIcon(int size) {
     return image;
 }
 
-QImage beaconStrip() {
-    QImage image(960, 45, QImage::Format_RGB32);
+QImage beaconStrip(int scale) {
+    QImage image(960 * scale, 45 * scale, QImage::Format_RGB32);
     image.fill(QColor(0, 0, 255));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     for (int cell = 0; cell < 16; ++cell) {
         p.save();
         p.translate(cell * 60, 0);

@@ -12,6 +12,6 @@ QImage heartFrame(int frame, int scale);
 // A blue letter i in a white speech bubble.
 QImage aboutIcon(int size);
 // 960 x 45: 16 cells of 60 x 45, the beacon's light one step further round in each.
-QImage beaconStrip();
+QImage beaconStrip(int scale = 1);
 
 }  // namespace artgen

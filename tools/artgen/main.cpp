@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
                  [frame](int scale) { return artgen::heartFrame(frame, scale); });
     save(artgen::aboutIcon(32), assets + "/icons/about32.png");
     save(artgen::aboutIcon(16), assets + "/icons/about16.png");
-    save(artgen::beaconStrip(), assets + "/beacon.png");
+    // The about box grows with the game's scale: its beacon is drawn at 2x and 4x too.
+    saveTablePicture(assets + "/beacon", [](int scale) { return artgen::beaconStrip(scale); });
 
     saveBytes(artgen::encodeGif(artgen::chooserBack(1)), data + "/Back.gif");
     for (int choice = 2; choice <= 6; ++choice)

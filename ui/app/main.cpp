@@ -11,6 +11,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("virsella"));
+    // The window belongs to the desktop entry: its Wayland app id is the
+    // entry's name, and under X11 its class ("virsella") is the entry's
+    // StartupWMClass.
+    QApplication::setDesktopFileName(QStringLiteral("org.virsella.Virsella"));
     virsella::ui::Translations::install(app);
     virsella::ProgramState program;
     virsella::SystemClock clock;

@@ -44,9 +44,13 @@ AboutBox::AboutBox(ProgramState& program, QWidget* owner, double scale)
 
 void AboutBox::Timer1_Timer() {
     shownCell_ = program_.AboutFrame;
-    const QPixmap cell = Artwork::beaconCell(shownCell_);
+    // The cell grows with the box, and is drawn from a master as fine as the screen.
+    const QSize size = pxSize(60 * kTwipsPerPixel, 45 * kTwipsPerPixel, scale());
+    const qreal ratio = devicePixelRatioF();
+    QPixmap cell = Artwork::beaconCell(shownCell_, (QSizeF(size) * ratio).toSize());
+    cell.setDevicePixelRatio(ratio);
     picture_->setPixmap(cell);
-    picture_->resize(cell.size());  // the box sizes itself to its picture
+    picture_->resize(size);  // the box sizes itself to its picture
     ++program_.AboutFrame;
     if (program_.AboutFrame == 16) program_.AboutFrame = 1;
 }

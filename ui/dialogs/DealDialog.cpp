@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include "DealNumber.h"
 #include "EntryFont.h"
@@ -23,6 +24,11 @@ DealDialog::DealDialog(ProgramState& program, QWidget* owner, double scale)
     : GameDialog(owner, QStringLiteral("frmChange"), fromUtf8(kDealDialogCaption), 3255, 2025, scale),
       program_(program) {
 
+    // A player's font larger than the one the dialog is drawn for makes the
+    // whole dialog larger by as much.
+    const double factor = std::max(1.0, font().pointSizeF() / scale / kDrawnForPoints);
+    if (factor > 1.0) grow(factor);
+
     label_ = new QLabel(fromUtf8(kDealDialogPrompt), this);
     label_->setObjectName(QStringLiteral("Label2"));
     label_->setWordWrap(true);
@@ -40,9 +46,12 @@ DealDialog::DealDialog(ProgramState& program, QWidget* owner, double scale)
     // What a screen reader says for the field; the label beside it is not tied to it.
     rskl_->setAccessibleName(QStringLiteral("Номер расклада"));
     QFont entryFont = EntryFont::font();
-    entryFont.setPointSizeF(entryFont.pointSizeF() * scale);
+    entryFont.setPointSizeF(entryFont.pointSizeF() * scale * factor);
     rskl_->setFont(entryFont);
     rskl_->setGeometry(place(960, 855, 1260, 390));
+    // The digits stand clear of the frame, as far again as the frame is wide.
+    const int clear = std::max(2, style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, rskl_));
+    rskl_->setTextMargins(qRound(clear * scale * factor), 0, 0, 0);
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("OK1"));

@@ -16,6 +16,10 @@ namespace virsella::ui {
 class DealDialog : public GameDialog {
     Q_OBJECT
 public:
+    // The interface's font the dialog is drawn for (Qt's own default); a
+    // player's larger font grows the dialog with it.
+    static constexpr double kDrawnForPoints = 9.0;
+
     DealDialog(ProgramState& program, QWidget* owner, double scale = 1.0);
 
     QLineEdit* entry() const { return rskl_; }

@@ -8,7 +8,7 @@ namespace virsella::ui {
 
 GameDialog::GameDialog(QWidget* owner, const QString& objectName, const QString& caption, int widthTwips,
                        int heightTwips, double scale)
-    : QDialog(owner), scale_(scale) {
+    : QDialog(owner), scale_(scale), room_(scale), twips_(widthTwips, heightTwips) {
     setObjectName(objectName);
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -22,7 +22,12 @@ GameDialog::GameDialog(QWidget* owner, const QString& objectName, const QString&
 }
 
 QRect GameDialog::place(int left, int top, int width, int height) const {
-    return pxRect(left, top, width, height, scale_);
+    return pxRect(left, top, width, height, room_);
+}
+
+void GameDialog::grow(double factor) {
+    room_ = scale_ * factor;
+    if (twips_.width() > 0) setFixedSize(pxSize(twips_.width(), twips_.height(), room_));
 }
 
 void GameDialog::showEvent(QShowEvent* event) {

@@ -19,10 +19,15 @@ public:
 protected:
     // A control's place and size from twips, at the dialog's scale.
     QRect place(int left, int top, int width, int height) const;
+    // The dialog and every place in it grow by `factor` beyond the scale (its
+    // font stays): room for the player's larger font.
+    void grow(double factor);
     void showEvent(QShowEvent* event) override;
 
 private:
     double scale_;
+    double room_;  // the scale places are given at: the scale, grown for the font
+    QSize twips_;
 };
 
 }  // namespace virsella::ui

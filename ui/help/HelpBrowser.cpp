@@ -26,21 +26,35 @@ std::optional<QString> HelpBrowser::showDocument(const QString& path) {
     return std::nullopt;
 }
 
+QImage HelpBrowser::readPicture(const QString& path) const {
+    const FileAccess::Read file = FileAccess::read(path, kDocumentLimit);
+    if (!file.ok()) return {};
+    QBuffer buffer;
+    buffer.setData(file.bytes);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(kPixelMegabytes);
+    return reader.read();
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     const QUrl url = document()->baseUrl().resolved(name);
     if (!url.isLocalFile()) return QTextEdit::loadResource(type, name);
-    const FileAccess::Read file = FileAccess::read(url.toLocalFile(), kDocumentLimit);
+    const QString path = url.toLocalFile();
     // Never an empty answer or an undecodable picture: the document would then
     // open the file itself, unchecked.
-    if (type != QTextDocument::ImageResource) return QVariant(file.ok() ? file.bytes : QByteArray(" "));
-    QImage image;
-    if (file.ok()) {
-        QBuffer buffer;
-        buffer.setData(file.bytes);
-        QImageReader reader(&buffer);
-        reader.setAllocationLimit(kPixelMegabytes);
-        image = reader.read();
+    if (type != QTextDocument::ImageResource) {
+        const FileAccess::Read file = FileAccess::read(path, kDocumentLimit);
+        return QVariant(file.ok() ? file.bytes : QByteArray(" "));
     }
+    QImage image;
+    // On a dense screen the picture's master drawn at twice the size
+    // ("won@2x.png" beside "won.png"), shown at the size of the other.
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (devicePixelRatioF() > 1.0 && dot > path.lastIndexOf(QLatin1Char('/')) && !path.contains(QLatin1String("@2x."))) {
+        image = readPicture(path.left(dot) + QStringLiteral("@2x") + path.mid(dot));
+        if (!image.isNull()) image.setDevicePixelRatio(2.0);
+    }
+    if (image.isNull()) image = readPicture(path);
     if (image.isNull()) {
         image = QImage(1, 1, QImage::Format_ARGB32);
         image.fill(Qt::transparent);

@@ -5,6 +5,7 @@
 // regular file of a few megabytes at most; anything else is left out rather
 // than freezing the game.
 
+#include <QImage>
 #include <QTextEdit>
 #include <optional>
 
@@ -22,6 +23,10 @@ public:
     std::optional<QString> showDocument(const QString& path);
 
     QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    // A picture file within the bounds, or a null image.
+    QImage readPicture(const QString& path) const;
 };
 
 }  // namespace virsella::ui

@@ -1,6 +1,7 @@
 #include "Artwork.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace virsella::ui {
 
@@ -45,9 +46,16 @@ QIcon Artwork::iconFrame(int frame) {
 
 QIcon Artwork::aboutIcon() { return iconInTwoSizes(QStringLiteral("about")); }
 
-QPixmap Artwork::beaconCell(int cell) {
-    static const QPixmap strip(QStringLiteral(":/beacon.png"));
-    return strip.copy(cell * 60, 0, 60, 45);
+QPixmap Artwork::beaconCell(int cell, const QSize& devicePixels) {
+    // The strip's masters, each decoded once: the box ticks every 16 ms.
+    static QHash<int, QPixmap> strips;
+    const QSize wanted = devicePixels.isEmpty() ? QSize(60, 45) : devicePixels;
+    const QPixmap master = masterFor(QStringLiteral(":/beacon.png"), QSize(wanted.width() * 16, wanted.height()));
+    QPixmap& strip = strips[master.width()];
+    if (strip.isNull()) strip = master;
+    const int factor = std::max(1, static_cast<int>(strip.width() / 960));
+    const QPixmap picture = strip.copy(cell * 60 * factor, 0, 60 * factor, 45 * factor);
+    return picture.size() == wanted ? picture : picture.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace virsella::ui

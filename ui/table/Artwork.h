@@ -17,8 +17,9 @@ public:
     // Frame 0..3 of the turning heart.
     static QIcon iconFrame(int frame);
     static QIcon aboutIcon();
-    // Cell 0..15 of the about box's beacon strip.
-    static QPixmap beaconCell(int cell);
+    // Cell 0..15 of the about box's beacon strip, 60 by 45 pixels, or as many
+    // device pixels as given, from a master at least that fine.
+    static QPixmap beaconCell(int cell, const QSize& devicePixels = {});
 
     // The coarsest master of a picture (":/cards/B_6.png", its @2x or @4x)
     // that is at least as wide as the screen pixels it fills, else the finest.

@@ -34,6 +34,10 @@ const Line kLines[] = {
 
 constexpr int kTableWidth = 9585;
 constexpr int kTableHeight = 6435;
+// The stock picture: a card back in a frame of a pixel. It lies right and
+// below of every card, in every layout.
+constexpr int kStockWidth = 1110;
+constexpr int kStockHeight = 1470;
 
 QString codeOf(int cardNumber) { return QString::fromStdString(codeOfCard(cardNumber)); }
 
@@ -89,13 +93,16 @@ void CardTable::setScale(double scale) {
     placeStock();
     updateOrigin();
     back_->setFrameWidth(std::max(1, static_cast<int>(scale)));
-    // At the game's own size the window may be made smaller than the table, as
-    // it always could; enlarged, the table keeps its size and scrolls instead.
-    setMinimumSize(scale > 1.0 ? tableSize() : QSize(0, 0));
+    // A window smaller than what the cards need scrolls, at every scale. A
+    // window a pixel short of the whole table (a fractional screen scale
+    // rounds so) cuts off only green.
+    setMinimumSize(reachSize(scale));
     update();
 }
 
 QSize CardTable::tableSize(double scale) { return pxSize(kTableWidth, kTableHeight, scale); }
+
+QSize CardTable::reachSize(double scale) { return pxSize(kStockLeft + kStockWidth, kStockTop + kStockHeight, scale); }
 
 QPoint CardTable::homeOf(PictureBox* picture) const {
     const QPoint at = twips_.value(picture);
@@ -104,7 +111,9 @@ QPoint CardTable::homeOf(PictureBox* picture) const {
 
 void CardTable::place(PictureBox* picture) { picture->move(homeOf(picture)); }
 
-void CardTable::placeStock() { back_->setGeometry(pxRect(kStockLeft, kStockTop, 1110, 1470, scale_).translated(origin_)); }
+void CardTable::placeStock() {
+    back_->setGeometry(pxRect(kStockLeft, kStockTop, kStockWidth, kStockHeight, scale_).translated(origin_));
+}
 
 void CardTable::setCentred(bool centred) {
     centred_ = centred;

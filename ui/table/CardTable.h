@@ -45,6 +45,9 @@ public:
     // The table's own size at its scale, or at `scale`: its client area.
     QSize tableSize() const { return tableSize(scale_); }
     static QSize tableSize(double scale);
+    // The part of the table every card and the stock lie in: a window that
+    // shows it, scrolled if need be, reaches all of them.
+    static QSize reachSize(double scale);
 
     // In the middle of a window larger than the table (the table fitted to
     // the window); else at its top left corner, as the game always stood.

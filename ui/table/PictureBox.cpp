@@ -78,7 +78,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (framed_) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(palette().color(QPalette::WindowText));
+        // Black as on the card table, whatever the desktop's palette: the
+        // table is a picture, not a themed widget.
+        painter.setBrush(Qt::black);
         const QRegion frame = QRegion(rect()) - QRegion(rect().adjusted(frameWidth_, frameWidth_, -frameWidth_, -frameWidth_));
         for (const QRect& part : frame) painter.drawRect(part);
     }

@@ -1,6 +1,7 @@
 #include "DisplayFlush.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -8,12 +9,15 @@
 
 namespace virsella::ui {
 
-void flushDisplay() {
+void flushDisplay(QWidget& window) {
 #if QT_CONFIG(xcb)
-    // Only under X11; elsewhere (offscreen, Wayland) there is nothing to flush.
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
         if (xcb_connection_t* connection = x11->connection()) xcb_flush(connection);
+        return;
+    }
 #endif
+    // A frame of one pixel is enough for Qt to draw its title bar again.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) window.update(0, 0, 1, 1);
 }
 
 }  // namespace virsella::ui

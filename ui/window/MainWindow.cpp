@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QWindow>
 
 #include "DisplayFlush.h"
 #include "ProgramState.h"
+#include "ScreenFit.h"
 #include "SpelledOnPurpose.h"
 #include "Utf8.h"
 #include "WindowTitle.h"
@@ -177,6 +179,14 @@ bool MainWindow::confirmAbandon() {
 }
 
 void MainWindow::setScalePercent(int percent) {
+    chosenPercent_ = percent;
+    // Chosen here and now, it stands: a window larger than the screen scrolls.
+    fittingScreen_ = false;
+    showScale(percent);
+}
+
+void MainWindow::showScale(int percent) {
+    shownPercent_ = percent;
     for (const MenuRow& row : menuRows())
         if (row.kind == MenuRow::Kind::Choice && row.choice == percent) action(row.command)->setChecked(true);
     fitting_ = percent == Preferences::kFit;
@@ -187,11 +197,30 @@ void MainWindow::setScalePercent(int percent) {
     }
     table_->setScale(percent / 100.0);
     // The window fits the table, as far as the screen allows.
-    QSize size = table_->tableSize() + QSize(0, menuBar()->sizeHint().height());
+    QSize size = windowSizeAt(percent);
     if (percent != 100) {
-        if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
+        if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size() - frameExtent());
     }
     resize(size);
+}
+
+QSize MainWindow::windowSizeAt(int percent) const {
+    return CardTable::tableSize(percent / 100.0) + QSize(0, menuBar()->sizeHint().height());
+}
+
+QSize MainWindow::frameExtent() const {
+    const QSize framed = frameGeometry().size() - geometry().size();
+    // Not framed yet: as a desktop is likely to frame it.
+    return framed.isEmpty() ? ScreenFit::likelyFrame(fontMetrics().height() + 16) : framed;
+}
+
+void MainWindow::fitScreen(bool mayGrow) {
+    const QScreen* screen = this->screen();
+    if (!fittingScreen_ || chosenPercent_ == Preferences::kFit || screen == nullptr) return;
+    const int fits = ScreenFit::largest(chosenPercent_, screen->availableGeometry().size(), frameExtent(),
+                                        [this](int percent) { return windowSizeAt(percent); });
+    // For this run only: the player's choice stays as it was chosen.
+    if (fits < shownPercent_ || (mayGrow && fits > shownPercent_)) showScale(fits);
 }
 
 void MainWindow::fitTable() {
@@ -202,7 +231,7 @@ void MainWindow::fitTable() {
     // Every step of a drag comes here; the cards are laid anew only when their size changes.
     if (scale != table_->scale()) table_->setScale(scale);
     // Larger, it fills the window exactly; at its own size, a smaller window scrolls.
-    table_->setMinimumSize(scale > 1.0 ? QSize(0, 0) : own);
+    table_->setMinimumSize(scale > 1.0 ? QSize(0, 0) : CardTable::reachSize(1.0));
 }
 
 double MainWindow::dialogScale() const { return fitting_ ? 1.0 : table_->scale(); }
@@ -215,6 +244,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::applyPreferences() {
     Preferences::removeStaleTemporaries();
     setScalePercent(Preferences::scalePercent());
+    // A scale remembered from a larger screen steps down until the window fits this one.
+    fittingScreen_ = true;
+    fitScreen(false);
     setFourColour(Preferences::fourColour());
     setSmoothMoves(Preferences::smoothMoves());
 }
@@ -284,10 +316,22 @@ void MainWindow::Exit_Click() {
     close();
 }
 
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // The desktop has framed the window, or it stands on another screen now.
+    fitScreen(false);
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
+    // Moved to another screen: the scale chosen where it fits, the largest that fits where not.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+        fittingScreen_ = true;
+        fitScreen(true);
+    });
+    QTimer::singleShot(0, this, [this] { fitScreen(false); });
     // Once the window stands, so the question has it as its owner.
     QTimer::singleShot(0, this, &MainWindow::offerInterruptedDeal);
 }
@@ -353,7 +397,7 @@ void MainWindow::Timer1_Timer() {
         return;
     }
     setWindowIcon(Artwork::iconFrame(program_.IconFrame));
-    flushDisplay();
+    flushDisplay(*this);
     ++program_.IconFrame;
     if (program_.IconFrame == 4) program_.IconFrame = 0;
 }

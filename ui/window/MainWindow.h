@@ -55,6 +55,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -67,6 +68,14 @@ private:
     void updateCommands();
     void showAnalysis(const DealAnalysis& analysis, DealStand stand);
     void fitTable();
+    // The table at a scale, without choosing it: the window grows to fit it.
+    void showScale(int percent);
+    QSize windowSizeAt(int percent) const;
+    // What the desktop's frame adds to the window.
+    QSize frameExtent() const;
+    // The scale the player chose, or the largest below it that the screen
+    // holds, for this run only; `mayGrow`: back up to the choice where it fits.
+    void fitScreen(bool mayGrow);
     double dialogScale() const;
     // A deal nobody ended, left by a kill, a crash or a power failure: the
     // player is asked whether to go on with it.
@@ -97,6 +106,9 @@ private:
     QActionGroup* scales_ = nullptr;
     bool shown_ = false;
     bool fitting_ = false;
+    int chosenPercent_ = 100;  // the player's choice
+    int shownPercent_ = 100;   // what the table shows
+    bool fittingScreen_ = false;  // a remembered choice, or one made on another screen: the screen may step it down
 };
 
 }  // namespace virsella::ui
