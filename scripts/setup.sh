@@ -17,6 +17,7 @@ packages=(
     desktop-file-utils appstream
     dpkg-dev debhelper lintian
     xvfb dbus-daemon at-spi2-core python3-pyatspi xdotool x11-utils openbox
+    qt6-wayland sway wtype grim
 )
 # The fuzz build needs clang and its libFuzzer runtime.
 [[ " $* " == *" -DVIRSELLA_FUZZ=ON "* ]] && packages+=(clang libclang-rt-dev)

@@ -1,0 +1,43 @@
+#!/usr/bin/python3
+# The window belongs to its desktop entry under X11: a dock or task switcher
+# ties a window to its entry by the window's class (WM_CLASS) and the entry's
+# StartupWMClass. Read from the real window on the X server.
+#   run.sh entry_test.py GAME_PROGRAM   (VIRSELLA_DESKTOP_ENTRY: the entry's file)
+
+import configparser
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib"))
+from a11y import start_game  # noqa: E402
+
+
+def main():
+    entry = configparser.ConfigParser(interpolation=None)
+    entry.optionxform = str
+    entry.read(os.environ["VIRSELLA_DESKTOP_ENTRY"], encoding="utf-8")
+    wanted = entry["Desktop Entry"].get("StartupWMClass")
+    if not wanted:
+        print("FAIL: the desktop entry names no StartupWMClass")
+        return 1
+    game = start_game()
+    try:
+        window = subprocess.run(["xdotool", "search", "--sync", "--name", "Вирселлы"], capture_output=True, text=True,
+                                timeout=60).stdout.split()[0]
+        shown = subprocess.run(["xprop", "-id", window, "WM_CLASS"], capture_output=True, text=True, check=True).stdout
+    finally:
+        game.terminate()
+        game.wait()
+    names = re.findall(r'"([^"]*)"', shown)
+    print("WM_CLASS:", names, "StartupWMClass:", wanted)
+    if len(names) != 2 or names[1] != wanted:
+        print("FAIL: the window's class is not the entry's StartupWMClass")
+        return 1
+    print("entry test passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
