@@ -3,6 +3,7 @@
 // from a larger screen gives way to one that fits, and a dense screen gets
 // pictures drawn for it.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -11,7 +12,9 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
+#include "SpelledOnPurpose.h"
 #include "WindowFixture.h"
+#include "dialogs/MessageBoxes.h"
 #include "dialogs/AboutBox.h"
 #include "help/HelpBrowser.h"
 #include "help/HelpWindow.h"
@@ -104,6 +107,26 @@ TEST_F(AnyScale, ADenseScreenGetsPicturesDrawnForIt) {
         EXPECT_EQ(cell.deviceIndependentSize().toSize(), size);
         EXPECT_EQ(cell.size(), size * window->devicePixelRatioF());
     }
+}
+
+// The win box's congratulation on one line at a large font too, at any screen scale.
+TEST_F(AnyScale, TheWinBoxKeepsItsLinesAtALargeFont) {
+    const QString win = QString::fromUtf8(kWinText.data(), kWinText.size());
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(14);
+    QApplication::setFont(large);
+    int labelWidth = 0;
+    int needed = 0;
+    answerer.then([&](QWidget* box) {
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        labelWidth = label->width();
+        needed = QFontMetrics(label->font()).horizontalAdvance(win.section(QLatin1Char('\n'), 0, 0));
+        qobject_cast<QMessageBox*>(box)->buttons().front()->click();
+    });
+    ui::MessageBoxes::question(window.get(), win);
+    QApplication::setFont(before);
+    EXPECT_GE(labelWidth, needed);
 }
 
 // A scale remembered from a larger screen: the window steps down to the

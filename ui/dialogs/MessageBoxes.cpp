@@ -1,7 +1,11 @@
 #include "MessageBoxes.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
 
 namespace virsella::ui {
 
@@ -22,12 +26,31 @@ void nameButtons(QMessageBox& box) {
         if (QAbstractButton* button = box.button(caption.button)) button->setText(QString::fromUtf8(caption.text));
 }
 
+// Short lines stand as written, each on a line of its own, with the blanks
+// that set one under another: the box widens rather than wrapping them. Long
+// prose (a file's path and what went wrong) wraps as Qt wraps it.
+void keepShortLines(QMessageBox& box, const QString& text) {
+    constexpr int kShortLine = 80;
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) return;
+    int widest = 0;
+    for (const QString& line : lines) {
+        if (line.size() > kShortLine) return;
+        widest = std::max(widest, QFontMetrics(label->font()).horizontalAdvance(line));
+    }
+    const QScreen* screen = box.screen();
+    const int room = screen != nullptr ? screen->availableGeometry().width() - 60 : widest;
+    label->setMinimumWidth(std::min(widest + 2, room));
+}
+
 }  // namespace
 
 void MessageBoxes::information(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::Information, QString::fromUtf8(kBoxTitle), text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     nameButtons(box);
+    keepShortLines(box, text);
     box.exec();
 }
 
@@ -37,6 +60,7 @@ bool MessageBoxes::question(QWidget* owner, const QString& text) {
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     nameButtons(box);
+    keepShortLines(box, text);
     return box.exec() == QMessageBox::Yes;
 }
 
