@@ -231,24 +231,30 @@ std::optional<QString> FileAccess::whileLocked(const QString& path, const Change
 }
 
 std::optional<QString> FileAccess::appendLine(const QString& path, const QByteArray& line) {
-    const Target target = writeTarget(path);
-    if (!target.refusal.isEmpty()) return target.refusal;
-    Descriptor file{::open(target.path.constData(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                           0666)};
-    if (file.fd < 0) return reasonOf(errno);
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0) return reasonOf(errno);
-    if (!S_ISREG(info.st_mode)) return QStringLiteral("это не обычный файл");
-    // Another window appending now must not be seen half-way.
-    if (auto busy = FileLock::lock(file.fd)) return busy;
-    if (::fstat(file.fd, &info) != 0) return reasonOf(errno);
-    QByteArray data = line;
-    char last = '\n';
-    if (info.st_size > 0 && ::pread(file.fd, &last, 1, info.st_size - 1) == 1 && last != '\n') data.prepend('\n');
-    if (!writeAll(file.fd, data.constData(), data.size()) || ::fsync(file.fd) != 0) return reasonOf(errno);
-    // The line is written; syncing a new file's folder only makes it more durable.
-    if (!target.exists) syncFolder(target.folder);
-    return std::nullopt;
+    for (;;) {
+        const Target target = writeTarget(path);
+        if (!target.refusal.isEmpty()) return target.refusal;
+        Descriptor file{::open(target.path.constData(),
+                               O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666)};
+        if (file.fd < 0) return reasonOf(errno);
+        struct stat info {};
+        if (::fstat(file.fd, &info) != 0) return reasonOf(errno);
+        if (!S_ISREG(info.st_mode)) return QStringLiteral("это не обычный файл");
+        // Another window appending now must not be seen half-way.
+        if (auto busy = FileLock::lock(file.fd)) return busy;
+        // A file replaced while this waited (the statistics started afresh)
+        // takes the line in its new place.
+        struct stat now {};
+        if (::stat(target.path.constData(), &now) != 0 || now.st_dev != info.st_dev || now.st_ino != info.st_ino) continue;
+        if (::fstat(file.fd, &info) != 0) return reasonOf(errno);
+        QByteArray data = line;
+        char last = '\n';
+        if (info.st_size > 0 && ::pread(file.fd, &last, 1, info.st_size - 1) == 1 && last != '\n') data.prepend('\n');
+        if (!writeAll(file.fd, data.constData(), data.size()) || ::fsync(file.fd) != 0) return reasonOf(errno);
+        // The line is written; syncing a new file's folder only makes it more durable.
+        if (!target.exists) syncFolder(target.folder);
+        return std::nullopt;
+    }
 }
 
 QString FileAccess::temporaryPrefix(const QString& name) {

@@ -65,6 +65,8 @@ void GameResults::lose() {
 
 void GameResults::endDeal(JournalEntry::Result result) {
     KeptDeal ended = dealInPlay();
+    stoppedAt_ = ended.seconds;
+    stoppedDeal_ = game_.dealSerial();
     ended.end = DealEnd{result, std::nullopt, now()};
     if (result == JournalEntry::Result::Lost) countLostGame(ended);
     // A loss whose count could not be read is kept without it: nothing to count later.
@@ -116,6 +118,8 @@ KeptDeal GameResults::dealInPlay() const {
 
 int GameResults::secondsPlayed() const {
     if (timedDeal_ != game_.dealSerial()) return 0;
+    // Once the deal has ended its clock stands at what its journal line says.
+    if (stoppedDeal_ == game_.dealSerial()) return stoppedAt_;
     return secondsBefore_ + static_cast<int>((now_() - firstStepAt_) / 1000);
 }
 

@@ -48,7 +48,8 @@ public:
     void restoreHelps(unsigned helps);
     // ... and the seconds it had been played: its clock goes on from there.
     void restoreSeconds(int seconds);
-    // The seconds the deal in play has been played, from its first step.
+    // The seconds the deal in play has been played, from its first step; once
+    // it has ended, the seconds its journal line holds.
     int secondsPlayed() const;
     // Where the time comes from, in milliseconds of a clock that only goes on
     // (a test may set its own).
@@ -97,6 +98,8 @@ private:
     unsigned timedDeal_ = 0;  // the deal (Game::dealSerial) the clock runs for, from its first step
     qint64 firstStepAt_ = 0;
     int secondsBefore_ = 0;   // played before it was put back after a crash
+    unsigned stoppedDeal_ = 0;  // the deal (Game::dealSerial) whose clock stopped at its end
+    int stoppedAt_ = 0;
 };
 
 }  // namespace virsella

@@ -17,7 +17,8 @@ JournalSummary JournalSummary::of(const std::vector<JournalEntry>& entries) {
             timedSeconds += *entry.seconds;
             ++timed;
         }
-        if (entry.seconds && entry.result == Result::Won &&
+        // A record is the player's own: a clean win, as cleanWins counts them.
+        if (entry.seconds && entry.result == Result::Won && entry.helps == 0u &&
             (!summary.fastestWinSeconds || *entry.seconds < *summary.fastestWinSeconds)) {
             summary.fastestWinSeconds = entry.seconds;
             summary.fastestWinDeal = entry.deal;

@@ -28,7 +28,7 @@ struct JournalSummary {
     std::vector<JournalEntry::Result> recent;  // the last 100 results, oldest first
     // Over the deals played to their end (won or lost) whose time is known.
     std::optional<int> averageSeconds;
-    // The won deal played fastest: its time and number.
+    // The clean win (no help at all) played fastest: its time and number.
     std::optional<int> fastestWinSeconds;
     std::string fastestWinDeal;
 

@@ -232,8 +232,9 @@ TEST_F(JournalGameTest, TheJournalIsOnlyAppendedTo) {
 }
 
 TEST(JournalSummary, TheAverageTimeAndTheFastestWin) {
-    const auto entry = [](Result result, std::optional<int> seconds, const char* deal) {
-        return JournalEntry{"2026-12-13 14:05:31", deal, result, 0, 0, true, 0u, seconds};
+    const auto entry = [](Result result, std::optional<int> seconds, const char* deal,
+                          std::optional<unsigned> helps = 0u) {
+        return JournalEntry{"2026-12-13 14:05:31", deal, result, 0, 0, true, helps, seconds};
     };
     struct Case {
         std::vector<JournalEntry> entries;
@@ -246,6 +247,12 @@ TEST(JournalSummary, TheAverageTimeAndTheFastestWin) {
         {{entry(Result::Won, std::nullopt, "13")}, std::nullopt, std::nullopt, ""},  // lines of earlier versions
         {{entry(Result::Lost, 100, "1998"), entry(Result::Won, 301, "13"), entry(Result::Abandoned, 5, "7")}, 201, 301, "13"},
         {{entry(Result::Won, 300, "13"), entry(Result::Won, 120, "31.13"), entry(Result::Won, 120, "40")}, 180, 120, "31.13"},
+        // Only a clean win is a record: not one the demo finished, nor one
+        // with a hint, an undo or a return, nor a line that does not say.
+        {{entry(Result::Won, 300, "13"), entry(Result::Won, 20, "40", JournalEntry::Demo),
+          entry(Result::Won, 30, "41", JournalEntry::Hint), entry(Result::Won, 40, "42", JournalEntry::Undo | JournalEntry::Return),
+          entry(Result::Won, 50, "43", std::nullopt)},
+         88, 300, "13"},
     };
     for (const Case& c : cases) {
         const JournalSummary summary = JournalSummary::of(c.entries);

@@ -176,7 +176,7 @@ TEST_F(AnalysisUiTest, TheTableOfASmallJournalWithOldAndNewLines) {
         {"Самая длинная серия проигрышей", "1"},
         {"Упущенные победы", "1"},
         {"Среднее время партии", "2 мин 34 с"},  // of the deals played to their end whose time is known
-        {"Самая быстрая победа", "4 мин 05 с (расклад 13)"},
+        {"Самая быстрая чистая победа", "4 мин 05 с (расклад 13)"},
     };
     EXPECT_EQ(rows, expected);
 }

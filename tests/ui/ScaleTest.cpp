@@ -152,7 +152,7 @@ TEST_F(ScaleTest, TheFourColourDeck) {
     ui::Preferences::setFourColour(true);
     ProgramState secondProgram;
     ui::MainWindow second(secondProgram, clock);
-    second.setFourColour(ui::Preferences::fourColour());
+    second.applyPreferences();
     EXPECT_TRUE(second.action(ui::Command::FourColour)->isChecked());
     EXPECT_TRUE(second.table()->fourColour());
     ui::Preferences::setFourColour(false);

@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
     bool ok = save(window, folder, QStringLiteral("opening.png"));
     playSome(program, *window.play());
     ok = save(window, folder, QStringLiteral("in-play.png")) && ok;
-    window.setFourColour(true);
+    window.setSwitch(virsella::ui::Command::FourColour, true);
     ok = save(window, folder, QStringLiteral("in-play-four-colour.png")) && ok;
-    window.setFourColour(false);
+    window.setSwitch(virsella::ui::Command::FourColour, false);
     ok = saveWithMenu(window, QStringLiteral("mnuPlay"), folder, QStringLiteral("menu-play.png")) && ok;
     ok = saveWithMenu(window, QStringLiteral("mnuView"), folder, QStringLiteral("menu-view.png")) && ok;
 

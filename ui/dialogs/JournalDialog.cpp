@@ -59,7 +59,7 @@ QList<JournalDialog::Row> JournalDialog::rows(const Journal::Reading& reading) {
         {QStringLiteral("Самая длинная серия проигрышей"), QString::number(summary.longestLosses)},
         {QStringLiteral("Упущенные победы"), QString::number(summary.missedWins)},
         {QStringLiteral("Среднее время партии"), duration(summary.averageSeconds)},
-        {QStringLiteral("Самая быстрая победа"),
+        {QStringLiteral("Самая быстрая чистая победа"),
          summary.fastestWinSeconds
              ? QStringLiteral("%1 (расклад %2)").arg(duration(summary.fastestWinSeconds), QString::fromStdString(summary.fastestWinDeal))
              : QStringLiteral("нет")},
@@ -131,6 +131,10 @@ JournalDialog::JournalDialog(const Journal::Reading& reading, QWidget* owner, do
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Закрыть"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Asked first, by the window; the dialog only says the player wants it.
+    auto* reset = buttons->addButton(QStringLiteral("&Начать статистику заново..."), QDialogButtonBox::ResetRole);
+    reset->setObjectName(QStringLiteral("ResetStatistics"));
+    connect(reset, &QPushButton::clicked, this, [this] { done(kResetAsked); });
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(fontMetrics().averageCharWidth() * 60);

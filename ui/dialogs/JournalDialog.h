@@ -16,6 +16,9 @@ namespace virsella::ui {
 class JournalDialog : public GameDialog {
     Q_OBJECT
 public:
+    // exec() gives this when the player asked to start the statistics afresh.
+    static constexpr int kResetAsked = 2;
+
     JournalDialog(const Journal::Reading& reading, QWidget* owner, double scale = 1.0);
 
     using Row = QPair<QString, QString>;

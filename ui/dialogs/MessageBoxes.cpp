@@ -54,11 +54,11 @@ void MessageBoxes::information(QWidget* owner, const QString& text) {
     box.exec();
 }
 
-bool MessageBoxes::question(QWidget* owner, const QString& text) {
+bool MessageBoxes::question(QWidget* owner, const QString& text, Default answer) {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(kBoxTitle), text, QMessageBox::Yes | QMessageBox::No,
                     owner);
     box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(answer == Default::Yes ? QMessageBox::Yes : QMessageBox::No);
     nameButtons(box);
     keepShortLines(box, text);
     return box.exec() == QMessageBox::Yes;

@@ -13,8 +13,10 @@ class MessageBoxes {
 public:
     // OK alone, information icon.
     static void information(QWidget* owner, const QString& text);
-    // Yes and No, question icon, Yes the default. True for Yes.
-    static bool question(QWidget* owner, const QString& text);
+    // Yes and No, question icon, Yes the default (or No, where Yes loses
+    // something). True for Yes.
+    enum class Default { Yes, No };
+    static bool question(QWidget* owner, const QString& text, Default answer = Default::Yes);
 };
 
 }  // namespace virsella::ui

@@ -16,6 +16,7 @@ struct Happening {
         Returned,         // back to just before step `slot` of the deal
         Resumed,          // a deal nobody ended, put back as it was
         Ended,            // the deal is over, `won` or not, and no new one began
+        Refused,          // a click on `card` was no move, told without a box
         Hint,             // the next step of a winning line: `card`, in `slot` ("S": the stock)
         DemoStarted,
         DemoEnded,

@@ -67,7 +67,17 @@ void Play::step(std::int16_t GO, const std::string& code) {
     table_.clearMarks();
     table_.settle();  // the demo's next step starts from cards in their places
     const Game::Outcome outcome = game_.Main(GO, code);
+    if (outcome == Game::Outcome::Refused && quietRefusal_) {
+        refuseQuietly(code);
+        return;
+    }
     run(outcome, afterStep(GO == 1 ? std::string("S") : code));
+}
+
+void Play::refuseQuietly(const std::string& code) {
+    table_.cueRefusal(QString::fromStdString(code));
+    if (program_.SoundOn == 1) QApplication::beep();
+    emit happened({Happening::Kind::Refused, code});
 }
 
 Happening Play::afterStep(const std::string& step) const {
@@ -203,6 +213,11 @@ void Play::analyse() {
 }
 
 void Play::Hi_Click() { results_.Hi_Click(); }
+
+StatisticsReset::Result Play::resetStatistics() {
+    begin();
+    return StatisticsReset::reset(journal_.path(), statistics_.path(), QDate::currentDate());
+}
 
 void Play::setSoundOn(bool on) {
     if (on && !soundsOpened_) {

@@ -18,6 +18,7 @@
 #include "KeptDeal.h"
 #include "Messages.h"
 #include "StatisticsFile.h"
+#include "StatisticsReset.h"
 #include "solver/DealAnalysis.h"
 
 namespace virsella {
@@ -52,6 +53,8 @@ public:
     bool canRedo() const { return game_.canRedo(); }
     // A deal has been laid out in this run: it can be analysed, also once ended.
     bool hasDealt() const;
+    // The seconds the deal has been played, as its journal line will say.
+    int secondsPlayed() const { return results_.secondsPlayed(); }
 
     // Where every command begins: the demo stops, and whatever was being
     // worked out or shown for the position in front of the player is dropped.
@@ -77,7 +80,12 @@ public:
     void returnToStep(std::size_t step);
     void Hi_Click();
     void setSoundOn(bool on);
+    // A refused move is told without a box: a cue on the card, the
+    // platform's short sound when sound is on, and the words for a screen reader.
+    void setQuietRefusal(bool on) { quietRefusal_ = on; }
     Journal::Reading readJournal() const { return journal_.read(); }
+    // The journal and the count start afresh; the old ones are kept under dated names.
+    StatisticsReset::Result resetStatistics();
     // The window closes: a deal in play is journaled as abandoned.
     void leave();
 
@@ -105,6 +113,7 @@ private:
     // A step of the engine, from a click or the demo: its outcome told, the
     // deal ended and perhaps the next one started, once Main has returned.
     void step(std::int16_t GO, const std::string& code);
+    void refuseQuietly(const std::string& code);
     // Tells the window what changed and follows the outcome; `change` is what
     // a screen reader hears when the step simply changed the table.
     void run(Game::Outcome outcome, const Happening& change);
@@ -138,6 +147,7 @@ private:
     DemoPlayer* demo_ = nullptr;
     bool soundsOpened_ = false;
     unsigned markedDeal_ = 0;  // the deal the table's targets were last set for
+    bool quietRefusal_ = false;
 };
 
 }  // namespace virsella::ui

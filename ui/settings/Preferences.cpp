@@ -49,6 +49,18 @@ void Preferences::setSmoothMoves(bool on) { store("smoothMoves", on ? "true" : "
 
 void Preferences::setFourColour(bool on) { store("fourColour", on ? "true" : "false"); }
 
+bool Preferences::statusLine() { return storedSwitch("statusLine"); }
+
+void Preferences::setStatusLine(bool on) { store("statusLine", on ? "true" : "false"); }
+
+bool Preferences::quietRefusal() { return storedSwitch("quietRefusal"); }
+
+void Preferences::setQuietRefusal(bool on) { store("quietRefusal", on ? "true" : "false"); }
+
+bool Preferences::fullScreen() { return storedSwitch("fullScreen"); }
+
+void Preferences::setFullScreen(bool on) { store("fullScreen", on ? "true" : "false"); }
+
 void Preferences::store(const QByteArray& key, const QByteArray& value) {
     // Written by the game itself, so the player's own lines stay, and through
     // a link to the file it leads to, which is replaced atomically.

@@ -1,7 +1,8 @@
 #pragma once
 // What the game remembers for the player between runs, in the user's settings
 // (~/.config/virsella/virsella.conf), never in the game folder: the table's
-// scale, the four-colour deck and smooth moves. A settings file that is not a regular file of at most
+// scale, the four-colour deck, smooth moves, the status line, a quiet refusal
+// and full screen. A settings file that is not a regular file of at most
 // kFileLimit bytes is never opened: the game starts with its defaults and
 // leaves the file as it is.
 
@@ -30,6 +31,15 @@ public:
     // Cards that glide to their places; off unless the player chose it.
     static bool smoothMoves();
     static void setSmoothMoves(bool on);
+    // The line under the table with the clock and the verdict; off unless chosen.
+    static bool statusLine();
+    static void setStatusLine(bool on);
+    // A refused move told without a box; off unless chosen.
+    static bool quietRefusal();
+    static void setQuietRefusal(bool on);
+    // The window over the whole screen; off unless chosen.
+    static bool fullScreen();
+    static void setFullScreen(bool on);
 
 private:
     // Sets one value of the table's section; the file's other lines stay.

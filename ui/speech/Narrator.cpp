@@ -60,6 +60,7 @@ QString Narrator::tell(const Happening& happening, const Game& game) {
     case Kind::Ended:
         return happening.won ? QStringLiteral("Расклад окончен: пасьянс сошёлся")
                              : QStringLiteral("Расклад окончен: пасьянс не сошёлся");
+    case Kind::Refused: return fromUtf8(kIllegalMoveText);
     case Kind::Hint:
         if (happening.card == "S") return QStringLiteral("Подсказка: щелчок по колоде");
         return QStringLiteral("Подсказка: %1, место %2").arg(card).arg(happening.slot);

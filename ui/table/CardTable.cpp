@@ -203,6 +203,10 @@ void CardTable::stockToFront() { back_->raise(); }
 
 void CardTable::setStockPixmap(const QPixmap& pixmap) { back_->setPixmap(pixmap); }
 
+void CardTable::cueRefusal(const QString& code) {
+    if (PictureBox* picture = cards_.value(code)) picture->cueRefusal();
+}
+
 void CardTable::markCard(const QString& code) {
     clearMarks();
     if (PictureBox* picture = cards_.value(code)) picture->setMarked(true);

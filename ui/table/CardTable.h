@@ -76,6 +76,9 @@ public:
     void stockToFront();
     void setStockPixmap(const QPixmap& pixmap);
 
+    // A click on this card was no move, told without a box: a cue on it for a moment.
+    void cueRefusal(const QString& code);
+
     // A hint's mark on a card or on the stock; cleared by clearMarks().
     void markCard(const QString& code);
     void markStock();

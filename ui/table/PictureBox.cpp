@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QTimer>
 
 namespace virsella::ui {
 
@@ -54,6 +55,21 @@ void PictureBox::setDropLit(bool lit) {
     update();
 }
 
+void PictureBox::cueRefusal() {
+    if (refusalTimer_ == nullptr) {
+        refusalTimer_ = new QTimer(this);
+        refusalTimer_->setSingleShot(true);
+        refusalTimer_->setInterval(kRefusalCueMilliseconds);
+        connect(refusalTimer_, &QTimer::timeout, this, [this] {
+            refusalCued_ = false;
+            update();
+        });
+    }
+    refusalCued_ = true;
+    refusalTimer_->start();
+    update();
+}
+
 QRect PictureBox::pictureRect() const {
     // A framed picture keeps its card size inside the frame.
     if (!framed_) return rect();
@@ -98,6 +114,17 @@ void PictureBox::paintEvent(QPaintEvent*) {
                              QRegion(rect().adjusted(5 * unit, 5 * unit, -5 * unit, -5 * unit));
         for (const QRect& part : outer) painter.fillRect(part, Qt::black);
         for (const QRect& part : band) painter.fillRect(part, Qt::white);
+    }
+    if (refusalCued_) {
+        // Dashes of black on white: plain on every face, to every eye.
+        const qreal band = 4.0 * std::max(1, width() / 72);
+        const QRectF inside = QRectF(rect()).adjusted(band / 2, band / 2, -band / 2, -band / 2);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, band));
+        painter.drawRect(inside);
+        painter.setPen(QPen(Qt::black, band, Qt::DashLine));
+        painter.drawRect(inside);
     }
     if (marked_) {
         painter.setRenderHint(QPainter::Antialiasing);

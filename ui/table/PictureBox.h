@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QTimer;
+
 namespace virsella::ui {
 
 class PictureBox : public QWidget {
@@ -35,6 +37,10 @@ public:
     // band, which reads on every face and colour alike.
     void setDropLit(bool lit);
     bool isDropLit() const { return dropLit_; }
+    // A move refused without a box: a black and white dashed band for a moment.
+    static constexpr int kRefusalCueMilliseconds = 450;
+    void cueRefusal();
+    bool refusalCued() const { return refusalCued_; }
 
     // What a click does, from the keyboard or from assistive technology.
     void click() { emit clicked(); }
@@ -60,6 +66,8 @@ private:
     bool marked_ = false;
     bool focusMarked_ = false;
     bool dropLit_ = false;
+    bool refusalCued_ = false;
+    QTimer* refusalTimer_ = nullptr;
 };
 
 }  // namespace virsella::ui

@@ -11,7 +11,9 @@
 
 #include "DisplayFlush.h"
 #include "ProgramState.h"
-#include "ScreenFit.h"
+#include "StatusLine.h"
+#include "ViewSwitches.h"
+#include "WindowScale.h"
 #include "SpelledOnPurpose.h"
 #include "Utf8.h"
 #include "WindowTitle.h"
@@ -52,6 +54,12 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
     // Form_Load: the sound players are bound (Play), the icon and the card back start afresh.
     boxes_ = std::make_unique<WindowMessages>(*this);
     play_ = new Play(program_, clock, *table_, *boxes_, *this);
+    statusLine_ = new StatusLine(*play_, this);
+    setStatusBar(statusLine_);
+    scale_ = std::make_unique<WindowScale>(*this, *table_, *scrollArea_, [this](int percent) {
+        for (const MenuRow& row : menuRows())
+            if (row.kind == MenuRow::Kind::Choice && row.choice == percent) action(row.command)->setChecked(true);
+    });
     program_.IconFrame = 0;
     program_.BackChoice = 0;
     connect(play_, &Play::titleChanged, this, [this](const QString& title) {
@@ -152,7 +160,7 @@ void MainWindow::run(Command command) {
     case Command::WinnableGame: WinnableGame_Click(); break;
     case Command::Hint: play_->hint(); break;
     case Command::Demo: play_->demo(); break;
-    case Command::Position: announcer_->say(Narrator::position(play_->game())); break;
+    case Command::Position: sayPosition(); break;
     case Command::Winnable: Winnable_Click(); break;
     case Command::Analysis: play_->analyse(); break;
     case Command::Journal: Journal_Click(); break;
@@ -160,14 +168,11 @@ void MainWindow::run(Command command) {
     case Command::Scale150:
     case Command::Scale200:
     case Command::ScaleFit: Scale_Click(rowOf(command).choice); break;
+    case Command::FullScreen:
     case Command::FourColour:
-        setFourColour(action(command)->isChecked());
-        Preferences::setFourColour(action(command)->isChecked());
-        break;
     case Command::SmoothMoves:
-        setSmoothMoves(action(command)->isChecked());
-        Preferences::setSmoothMoves(action(command)->isChecked());
-        break;
+    case Command::StatusLine:
+    case Command::QuietRefusal: Switch_Click(command); break;
     case Command::Help: openHelp(QStringLiteral("Game.html")); break;
     case Command::Story: openHelp(QStringLiteral("Histr.html")); break;
     case Command::About: mnuAbout_Click(); break;
@@ -178,92 +183,63 @@ bool MainWindow::confirmAbandon() {
     return program_.InPlay != 1 || MessageBoxes::question(this, fromUtf8(kConfirmAbandonText));
 }
 
-void MainWindow::setScalePercent(int percent) {
-    chosenPercent_ = percent;
-    // Chosen here and now, it stands: a window larger than the screen scrolls.
-    fittingScreen_ = false;
-    showScale(percent);
-}
+void MainWindow::setScalePercent(int percent) { scale_->choose(percent); }
 
-void MainWindow::showScale(int percent) {
-    shownPercent_ = percent;
-    for (const MenuRow& row : menuRows())
-        if (row.kind == MenuRow::Kind::Choice && row.choice == percent) action(row.command)->setChecked(true);
-    fitting_ = percent == Preferences::kFit;
-    table_->setCentred(fitting_);
-    if (fitting_) {
-        fitTable();
-        return;
-    }
-    table_->setScale(percent / 100.0);
-    // The window fits the table, as far as the screen allows.
-    QSize size = windowSizeAt(percent);
-    if (percent != 100) {
-        if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size() - frameExtent());
-    }
-    resize(size);
-}
-
-QSize MainWindow::windowSizeAt(int percent) const {
-    return CardTable::tableSize(percent / 100.0) + QSize(0, menuBar()->sizeHint().height());
-}
-
-QSize MainWindow::frameExtent() const {
-    const QSize framed = frameGeometry().size() - geometry().size();
-    // Not framed yet: as a desktop is likely to frame it.
-    return framed.isEmpty() ? ScreenFit::likelyFrame(fontMetrics().height() + 16) : framed;
-}
-
-void MainWindow::fitScreen(bool mayGrow) {
-    const QScreen* screen = this->screen();
-    if (!fittingScreen_ || chosenPercent_ == Preferences::kFit || screen == nullptr) return;
-    const int fits = ScreenFit::largest(chosenPercent_, screen->availableGeometry().size(), frameExtent(),
-                                        [this](int percent) { return windowSizeAt(percent); });
-    // For this run only: the player's choice stays as it was chosen.
-    if (fits < shownPercent_ || (mayGrow && fits > shownPercent_)) showScale(fits);
-}
-
-void MainWindow::fitTable() {
-    // Proportions kept, never below the game's own size.
-    const QSize room = scrollArea_->viewport()->size();
-    const QSize own = CardTable::tableSize(1.0);
-    const double scale = std::max(1.0, std::min(double(room.width()) / own.width(), double(room.height()) / own.height()));
-    // Every step of a drag comes here; the cards are laid anew only when their size changes.
-    if (scale != table_->scale()) table_->setScale(scale);
-    // Larger, it fills the window exactly; at its own size, a smaller window scrolls.
-    table_->setMinimumSize(scale > 1.0 ? QSize(0, 0) : CardTable::reachSize(1.0));
-}
-
-double MainWindow::dialogScale() const { return fitting_ ? 1.0 : table_->scale(); }
+double MainWindow::dialogScale() const { return scale_->dialogScale(); }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (fitting_) fitTable();
+    scale_->resized();
 }
 
 void MainWindow::applyPreferences() {
     Preferences::removeStaleTemporaries();
-    setScalePercent(Preferences::scalePercent());
+    for (const ViewSwitch& view : viewSwitches()) setSwitch(view.command, view.stored());
     // A scale remembered from a larger screen steps down until the window fits this one.
-    fittingScreen_ = true;
-    fitScreen(false);
-    setFourColour(Preferences::fourColour());
-    setSmoothMoves(Preferences::smoothMoves());
+    scale_->remember(Preferences::scalePercent());
 }
 
-void MainWindow::setSmoothMoves(bool on) {
-    action(Command::SmoothMoves)->setChecked(on);
-    table_->setSmoothMoves(on);
+void MainWindow::setSwitch(Command command, bool on) {
+    action(command)->setChecked(on);
+    switch (command) {
+    case Command::FullScreen:
+        scale_->setFullScreen(on);
+        if (on)
+            showFullScreen();
+        else if (isFullScreen())
+            showNormal();
+        break;
+    case Command::FourColour: table_->setFourColour(on); break;
+    case Command::SmoothMoves: table_->setSmoothMoves(on); break;
+    case Command::StatusLine:
+        statusLine_->setOn(on);
+        // The window grows by the line, so the table keeps its room.
+        scale_->refit();
+        break;
+    case Command::QuietRefusal: play_->setQuietRefusal(on); break;
+    default: break;
+    }
 }
 
-void MainWindow::setFourColour(bool on) {
-    action(Command::FourColour)->setChecked(on);
-    table_->setFourColour(on);
+// A switch reads its check mark, which the menu has just turned over.
+void MainWindow::Switch_Click(Command command) {
+    const bool on = action(command)->isChecked();
+    setSwitch(command, on);
+    for (const ViewSwitch& view : viewSwitches())
+        if (view.command == command) view.store(on);
 }
 
 void MainWindow::Scale_Click(int percent) {
     setScalePercent(percent);
     Preferences::setScalePercent(percent);
+}
+
+void MainWindow::sayPosition() {
+    QString words = Narrator::position(play_->game());
+    if (statusLine_->isOn() && play_->hasDealt())
+        words += QStringLiteral(" Расклад ") + DealVerdict::words(statusLine_->verdict()->standNow(play_->game())) +
+                 QLatin1Char('.');
+    announcer_->say(words);
 }
 
 void MainWindow::updateCommands() {
@@ -318,8 +294,7 @@ void MainWindow::Exit_Click() {
 
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    // The desktop has framed the window, or it stands on another screen now.
-    fitScreen(false);
+    scale_->moved();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -327,11 +302,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     // Moved to another screen: the scale chosen where it fits, the largest that fits where not.
-    connect(windowHandle(), &QWindow::screenChanged, this, [this] {
-        fittingScreen_ = true;
-        fitScreen(true);
-    });
-    QTimer::singleShot(0, this, [this] { fitScreen(false); });
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { scale_->screenChanged(); });
+    QTimer::singleShot(0, this, [this] { scale_->moved(); });
     // Once the window stands, so the question has it as its owner.
     QTimer::singleShot(0, this, &MainWindow::offerInterruptedDeal);
 }
@@ -386,8 +358,24 @@ void MainWindow::showAnalysis(const DealAnalysis& analysis, DealStand stand) {
 }
 
 void MainWindow::Journal_Click() {
-    JournalDialog dialog(play_->readJournal(), this, dialogScale());
-    dialog.exec();
+    {
+        JournalDialog dialog(play_->readJournal(), this, dialogScale());
+        if (dialog.exec() != JournalDialog::kResetAsked) return;
+    }
+    if (!MessageBoxes::question(this,
+                                QStringLiteral("Начать статистику заново? Прежний журнал и счёт проигрышей останутся "
+                                               "в папке игры под именами с сегодняшней датой."),
+                                MessageBoxes::Default::No))
+        return;
+    const StatisticsReset::Result reset = play_->resetStatistics();
+    if (!reset.done)
+        MessageBoxes::information(this, QStringLiteral("Статистику не удалось начать заново: %1. Файлы оставлены как были.")
+                                            .arg(reset.reason));
+    else if (reset.kept.isEmpty())
+        MessageBoxes::information(this, QStringLiteral("Статистика начата заново."));
+    else
+        MessageBoxes::information(this, QStringLiteral("Статистика начата заново. Прежние записи сохранены в файлах:\n") +
+                                            reset.kept.join(QLatin1Char('\n')));
 }
 
 void MainWindow::Timer1_Timer() {

@@ -14,7 +14,7 @@ enum class Command {
     New, ChangeR, Hi, ChDesk, Sound, Exit,       // Игра
     Undo, Redo, Hint, Demo, Position, Replay, WinnableGame, Winnable, Analysis, Journal,  // Ход
     Scale100, Scale150, Scale200, ScaleFit,     // Вид → Масштаб
-    FourColour, SmoothMoves,                    // Вид
+    FullScreen, FourColour, SmoothMoves, StatusLine, QuietRefusal,  // Вид
     Help, Story, About,                         // ?
 };
 inline constexpr int kCommandCount = static_cast<int>(Command::About) + 1;

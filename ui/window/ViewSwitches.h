@@ -1,0 +1,19 @@
+#pragma once
+// The Вид menu's switches and where each is kept: every one off unless the
+// player turned it on, and remembered from one run to the next.
+
+#include <span>
+
+#include "MenuTable.h"
+
+namespace virsella::ui {
+
+struct ViewSwitch {
+    Command command;
+    bool (*stored)();
+    void (*store)(bool on);
+};
+
+std::span<const ViewSwitch> viewSwitches();
+
+}  // namespace virsella::ui
