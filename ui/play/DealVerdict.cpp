@@ -18,12 +18,14 @@ std::optional<DealVerdict::Stand> DealVerdict::plain(const Game& game) {
 }
 
 bool DealVerdict::following(const Game& game) const {
-    return deal_ == game.dealSerial() && deck_ == game.program().Deck && table_ == game.table();
+    return deal_ == game.dealSerial() && inPlay_ == (game.program().InPlay == 1) && deck_ == game.program().Deck &&
+           table_ == game.table();
 }
 
 void DealVerdict::follow(const Game& game) {
     if (following(game) && (stand_ || task_->running())) return;
     deal_ = game.dealSerial();
+    inPlay_ = game.program().InPlay == 1;
     deck_ = game.program().Deck;
     table_ = game.table();
     stand_ = plain(game);

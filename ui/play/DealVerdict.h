@@ -54,6 +54,7 @@ private:
     TableState table_;  // the position followed
     std::string deck_;
     unsigned deal_ = 0;
+    bool inPlay_ = false;  // the same table is won or lost once the stock is judged
 };
 
 }  // namespace virsella::ui
