@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The table's answer in a real X window (Xvfb), at 100 %, 200 % and fitted to
-# a large window: the median and slowest time from a click to the frame that
-# shows its result, and the frames of a glide (median and longest time between
-# frames, frames per glide).
+# The table's answer in a real X window (Xvfb), at 100 %, 200 %, fitted to a
+# large window, and at 100 % with the status line and its verdict: the median
+# and slowest time from a click to the frame that shows its result, and the
+# frames of a glide (median and longest time between frames, frames per glide).
 #   bench/glide.sh
 # Builds the Release benchmarks in build-bench/.
 set -euo pipefail
@@ -23,10 +23,12 @@ for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1
 stats() {  # name < numbers -> "median max"
     sort -n | awk -v name="$1" '{ v[NR] = $1 } END { printf "%s median %.1f ms, slowest %.1f ms (%d)\n", name, v[int((NR + 1) / 2)], v[NR], NR }'
 }
-for scale in 100 200 0; do
+for run in 100 200 0 "100 status"; do
+    read -r scale extra <<<"$run"
     label=$([[ $scale == 0 ]] && echo "fitted 1260x980" || echo "$scale %")
+    [[ -n $extra ]] && label+=" with the status line"
     (cd "$work/game" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" \
-        XDG_STATE_HOME="$work/state" "$bench" "$scale" >"$work/out")
+        XDG_STATE_HOME="$work/state" "$bench" $scale $extra >"$work/out")
     echo "== $label"
     grep '^click_ms' "$work/out" | cut -d' ' -f2 | stats "click to frame:"
     grep '^frame_ms' "$work/out" | cut -d' ' -f2 | stats "glide frame to frame:"

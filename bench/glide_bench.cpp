@@ -1,7 +1,8 @@
 // How fast the table answers in a real window: the time from a click to the
 // end of the frame that shows its result (painted and sent to the display),
 // and the frames of a glide, at one scale:
-//   bench-glide SCALE        (100, 200, or 0 for the table fitted to a large window)
+//   bench-glide SCALE [status]   (100, 200, or 0 for the table fitted to a large
+//                                window; "status": with the status line and its verdict)
 // Prints "click_ms" lines (one per click, cards jumping) and "frame_ms" lines
 // (the time between the frames of each glide), then "glide_frames" per glide.
 // Run it through bench/glide.sh, which starts an X server for it.
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QWindow>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "Clock.h"
@@ -56,6 +58,7 @@ int main(int argc, char** argv) {
     virsella::SystemClock clock;
     virsella::ui::MainWindow window(program, clock);
     window.setScalePercent(scale);
+    if (argc > 2 && std::strcmp(argv[2], "status") == 0) window.setSwitch(virsella::ui::Command::StatusLine, true);
     if (scale == virsella::ui::Preferences::kFit) window.resize(1260, 980);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;

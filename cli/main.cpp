@@ -23,8 +23,10 @@ namespace {
 constexpr long kRangeFirst = -60;
 constexpr long kRangeLast = 3600;
 
-int usage() {
-    std::cerr << "usage: virsella-cli deal NUMBER      print the deck order of a deal number\n"
+// The usage on `out`: standard output when asked for (--help), standard error
+// after a wrong argument.
+int usage(std::ostream& out = std::cerr, int status = 2) {
+    out << "usage: virsella-cli deal NUMBER      print the deck order of a deal number\n"
                  "       virsella-cli solve NUMBER     decide whether a deal can be won, with a winning line\n"
                  "       virsella-cli solve FROM TO    decide every whole deal number from FROM to TO\n"
                  "       virsella-cli winnable FROM TO list the winnable whole deal numbers from FROM to TO\n"
@@ -33,8 +35,9 @@ int usage() {
                  "deal 3600), above 3600 it is refused, else its whole part counts. Unlike the dialog,\n"
                  "which takes the number at the start of its text (0 when there is none), the tool\n"
                  "refuses a text that is not a number from start to end (\"12x\", \"abc\", \"nan\").\n"
-                 "FROM and TO are whole numbers from -60 to 3600, FROM not above TO.\n";
-    return 2;
+                 "FROM and TO are whole numbers from -60 to 3600, FROM not above TO.\n"
+                 "       virsella-cli --help           this text (also -h)\n";
+    return status;
 }
 
 // A number as the deal dialog reads it, when the text is nothing else.
@@ -166,6 +169,11 @@ constexpr Command kCommands[] = {
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        usage(std::cout, 0);
+        std::cout.flush();
+        return std::cout ? 0 : 1;
+    }
     for (const Command& command : kCommands)
         if (command.name == argv[1]) return command.run(argc, argv);
     return usage();

@@ -78,15 +78,25 @@ TEST(Cli, WhatTheGameWouldNotDealIsRefused) {
          {"", "deal", "deal abc", "deal 12x", "deal 1 2", "shuffle 1", "deal nan", "deal inf", "deal -inf",
           "deal 3601", "deal -61", "deal 1e16", "solve nan", "solve 3600.5", "solve 0 inf", "winnable -inf 0",
           "solve 1e16 1e16", "winnable 1e16 1e16", "winnable 40.5 41", "solve 3 2", "solve -61 0", "solve 0 3601",
-          "winnable 0 nan"}) {
+          "winnable 0 nan", "--helpme", "-h 1", "deal --help", "--HELP"}) {
         const CliRun run = runCli(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.output, "") << arguments;
     }
 }
 
+// Asked for, the usage is the output, as command-line tools give it.
+TEST(Cli, HelpIsTheUsageOnStandardOutput) {
+    for (const char* arguments : {"--help", "-h"}) {
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.status, 0) << arguments;
+        EXPECT_EQ(run.output.rfind("usage: virsella-cli deal NUMBER", 0), 0u) << run.output;
+        EXPECT_NE(run.output.find("--help"), std::string::npos);
+    }
+}
+
 TEST(Cli, AFailedWriteOfTheOutputFails) {
-    for (const char* arguments : {"deal 1", "solve 13", "solve 0 100", "winnable 0 3600"}) {
+    for (const char* arguments : {"deal 1", "solve 13", "solve 0 100", "winnable 0 3600", "--help"}) {
         const CliRun run = runCli(arguments, " >/dev/full");
         EXPECT_EQ(run.status, 1) << arguments;
     }
