@@ -180,10 +180,17 @@ FileAccess::Read FileAccess::read(const QString& path, qint64 limit, Part part) 
     return result;
 }
 
-std::optional<QString> FileAccess::replace(const QString& path, const QByteArray& contents, Links links) {
+std::optional<QString> FileAccess::replace(const QString& path, const QByteArray& contents, Links links, Keep keep) {
     const Target target = writeTarget(path);
     if (!target.refusal.isEmpty()) return target.refusal;
     if (links == Links::Refuse && target.path != QFile::encodeName(path)) return QStringLiteral("это ссылка");
+    if (keep == Keep::PlayersFile && target.exists) {
+        struct stat info {};
+        if (::stat(target.path.constData(), &info) != 0) return reasonOf(errno);
+        if ((info.st_mode & S_IWUSR) == 0) return QStringLiteral("файл только для чтения");
+        if (info.st_uid != ::geteuid()) return QStringLiteral("файл принадлежит другому пользователю");
+        if (info.st_nlink > 1) return overwrite(target.path, contents);
+    }
     QByteArray temporary = target.folder + '/' + QFile::encodeName(temporaryPrefix(QFile::decodeName(target.name))) + "XXXXXX";
     Descriptor file{::mkostemp(temporary.data(), O_CLOEXEC)};
     if (file.fd < 0) return reasonOf(errno);
@@ -199,6 +206,20 @@ std::optional<QString> FileAccess::replace(const QString& path, const QByteArray
     // The rename is durable only once the folder is synced too. The new file is
     // in place either way, so a folder that cannot be synced is no failure.
     syncFolder(target.folder);
+    return std::nullopt;
+}
+
+std::optional<QString> FileAccess::overwrite(const QByteArray& path, const QByteArray& contents) {
+    Descriptor file{::open(path.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY)};
+    if (file.fd < 0) return reasonOf(errno);
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) return reasonOf(errno);
+    if (!S_ISREG(info.st_mode)) return QStringLiteral("это не обычный файл");
+    // Longer first, then cut to its length: a crash midway leaves the new
+    // text with, at worst, the old one's tail after it.
+    if (::pwrite(file.fd, contents.constData(), static_cast<size_t>(contents.size()), 0) != contents.size() ||
+        ::ftruncate(file.fd, contents.size()) != 0 || ::fsync(file.fd) != 0)
+        return reasonOf(errno);
     return std::nullopt;
 }
 

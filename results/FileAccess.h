@@ -41,7 +41,12 @@ public:
     // A symbolic link is written through (the player's count may live
     // elsewhere), or refused where the file is the game's own.
     enum class Links { Follow, Refuse };
-    static std::optional<QString> replace(const QString& path, const QByteArray& contents, Links links = Links::Follow);
+    // A file the player keeps by hand (the settings) is left as the player
+    // made it: one made read-only, or another user's, is refused; one with
+    // other names (hard links) is written in place, so every name sees it.
+    enum class Keep { Anything, PlayersFile };
+    static std::optional<QString> replace(const QString& path, const QByteArray& contents, Links links = Links::Follow,
+                                          Keep keep = Keep::Anything);
 
     // Runs `change` (a read and a replace(), say) holding the file's own lock
     // (a missing file is made empty to hold it), so two game windows never
@@ -66,6 +71,10 @@ public:
 
     // A short Russian reason for an errno value.
     static QString reasonOf(int error);
+
+private:
+    // Writes a regular file's contents in place (for a file with other names).
+    static std::optional<QString> overwrite(const QByteArray& path, const QByteArray& contents);
 };
 
 }  // namespace virsella

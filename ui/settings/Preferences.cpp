@@ -35,40 +35,56 @@ QString Preferences::filePath() {
 void Preferences::removeStaleTemporaries() { FileAccess::removeStaleTemporaries(filePath()); }
 
 int Preferences::scalePercent() {
-    const int percent = stored("scale").value_or("100").toInt();
+    bool number = false;
+    const int percent = stored("scale").value_or("100").toInt(&number);
+    // Not a number is no choice: never read as 0, which fits the table to the window.
+    if (!number) return 100;
     return std::find(std::begin(kScales), std::end(kScales), percent) != std::end(kScales) ? percent : 100;
 }
 
-void Preferences::setScalePercent(int percent) { store("scale", QByteArray::number(percent)); }
+std::optional<QString> Preferences::setScalePercent(int percent) { return store("scale", QByteArray::number(percent)); }
 
 bool Preferences::fourColour() { return storedSwitch("fourColour"); }
 
 bool Preferences::smoothMoves() { return storedSwitch("smoothMoves"); }
 
-void Preferences::setSmoothMoves(bool on) { store("smoothMoves", on ? "true" : "false"); }
+std::optional<QString> Preferences::setSmoothMoves(bool on) { return store("smoothMoves", on ? "true" : "false"); }
 
-void Preferences::setFourColour(bool on) { store("fourColour", on ? "true" : "false"); }
+std::optional<QString> Preferences::setFourColour(bool on) { return store("fourColour", on ? "true" : "false"); }
 
 bool Preferences::statusLine() { return storedSwitch("statusLine"); }
 
-void Preferences::setStatusLine(bool on) { store("statusLine", on ? "true" : "false"); }
+std::optional<QString> Preferences::setStatusLine(bool on) { return store("statusLine", on ? "true" : "false"); }
 
 bool Preferences::quietRefusal() { return storedSwitch("quietRefusal"); }
 
-void Preferences::setQuietRefusal(bool on) { store("quietRefusal", on ? "true" : "false"); }
+std::optional<QString> Preferences::setQuietRefusal(bool on) { return store("quietRefusal", on ? "true" : "false"); }
 
 bool Preferences::fullScreen() { return storedSwitch("fullScreen"); }
 
-void Preferences::setFullScreen(bool on) { store("fullScreen", on ? "true" : "false"); }
+std::optional<QString> Preferences::setFullScreen(bool on) { return store("fullScreen", on ? "true" : "false"); }
 
-void Preferences::store(const QByteArray& key, const QByteArray& value) {
+std::optional<QString> Preferences::problem() {
+    const FileAccess::Read file = FileAccess::read(filePath(), kFileLimit, FileAccess::Part::Nothing);
+    if (file.ok() || file.status == FileAccess::Read::Status::Missing) return std::nullopt;
+    return file.reason;
+}
+
+std::optional<QString> Preferences::store(const QByteArray& key, const QByteArray& value) {
     // Written by the game itself, so the player's own lines stay, and through
-    // a link to the file it leads to, which is replaced atomically.
+    // a link to the file it leads to. Read, changed and written under the
+    // file's lock, so another window's change made meanwhile stays too.
     const QString path = filePath();
-    const FileAccess::Read file = FileAccess::read(path, kFileLimit);
-    if (!file.ok() && file.status != FileAccess::Read::Status::Missing) return;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    FileAccess::replace(path, withSetting(file.bytes, kSection, key, value));
+    return FileAccess::whileLocked(path, [&]() -> std::optional<QString> {
+        const FileAccess::Read file = FileAccess::read(path, kFileLimit);
+        // A file the game cannot take is the player's: left as it is.
+        if (!file.ok() && file.status != FileAccess::Read::Status::Missing) return file.reason;
+        const QByteArray text = withSetting(file.bytes, kSection, key, value);
+        // Never a file the game would not read back.
+        if (text.size() > kFileLimit) return QStringLiteral("файл стал бы больше %1 КБ").arg(kFileLimit / 1024);
+        return FileAccess::replace(path, text, FileAccess::Links::Follow, FileAccess::Keep::PlayersFile);
+    });
 }
 
 }  // namespace virsella::ui

@@ -4,10 +4,11 @@
 // scale, the four-colour deck, smooth moves, the status line, a quiet refusal
 // and full screen. A settings file that is not a regular file of at most
 // kFileLimit bytes is never opened: the game starts with its defaults and
-// leaves the file as it is.
+// leaves the file as it is. The setters say why a choice could not be kept.
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace virsella::ui {
 
@@ -24,26 +25,33 @@ public:
 
     // 100, 150, 200 or kFit; 100 unless the player chose otherwise.
     static int scalePercent();
-    static void setScalePercent(int percent);
+    static std::optional<QString> setScalePercent(int percent);
     // The four-colour deck; off unless the player chose it.
     static bool fourColour();
-    static void setFourColour(bool on);
+    static std::optional<QString> setFourColour(bool on);
     // Cards that glide to their places; off unless the player chose it.
     static bool smoothMoves();
-    static void setSmoothMoves(bool on);
+    static std::optional<QString> setSmoothMoves(bool on);
     // The line under the table with the clock and the verdict; off unless chosen.
     static bool statusLine();
-    static void setStatusLine(bool on);
+    static std::optional<QString> setStatusLine(bool on);
     // A refused move told without a box; off unless chosen.
     static bool quietRefusal();
-    static void setQuietRefusal(bool on);
+    static std::optional<QString> setQuietRefusal(bool on);
     // The window over the whole screen; off unless chosen.
     static bool fullScreen();
-    static void setFullScreen(bool on);
+    static std::optional<QString> setFullScreen(bool on);
+
+    // Why a settings file that is there cannot be taken (not a regular file,
+    // larger than kFileLimit, unreadable), or nothing.
+    static std::optional<QString> problem();
 
 private:
     // Sets one value of the table's section; the file's other lines stay.
-    static void store(const QByteArray& key, const QByteArray& value);
+    // Nothing is written, and the reason given, for a file the game cannot
+    // read, would make too large, or must leave as the player made it (read
+    // only, another user's), and where the file or its folder cannot be written.
+    static std::optional<QString> store(const QByteArray& key, const QByteArray& value);
 };
 
 }  // namespace virsella::ui

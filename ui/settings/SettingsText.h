@@ -4,7 +4,10 @@
 // the player's comments, blank lines and other keys stay where they stand
 // (Qt's own writer would rewrite the file in its own order, without them).
 // The file is INI as Qt reads it: "[section]" lines, "key=value" lines, and
-// comments that begin with ';' or '#'.
+// comments that begin with ';' or '#', on a line of their own or after a value
+// and a blank ("scale=150 ; big": the value is 150, and the comment stays when
+// the value changes). A UTF-8 byte-order mark before the first line stands for
+// nothing and stays; a file whose lines end in CR LF gets its new lines so.
 
 #include <QByteArray>
 #include <optional>

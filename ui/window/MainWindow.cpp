@@ -226,12 +226,21 @@ void MainWindow::Switch_Click(Command command) {
     const bool on = action(command)->isChecked();
     setSwitch(command, on);
     for (const ViewSwitch& view : viewSwitches())
-        if (view.command == command) view.store(on);
+        if (view.command == command) tellUnkept(view.store(on));
 }
 
 void MainWindow::Scale_Click(int percent) {
     setScalePercent(percent);
-    Preferences::setScalePercent(percent);
+    tellUnkept(Preferences::setScalePercent(percent));
+}
+
+void MainWindow::tellUnkept(const std::optional<QString>& reason) {
+    // Once a run: the choices hold all the same, until the game ends.
+    if (!reason || settingsTold_) return;
+    settingsTold_ = true;
+    MessageBoxes::information(this, QStringLiteral("Выбор действует до конца этого запуска, но в файле настроек \"%1\" "
+                                                   "не сохранён: %2. Файл оставлен как был.")
+                                        .arg(Preferences::filePath(), *reason));
 }
 
 void MainWindow::sayPosition() {
@@ -305,7 +314,16 @@ void MainWindow::showEvent(QShowEvent* event) {
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { scale_->screenChanged(); });
     QTimer::singleShot(0, this, [this] { scale_->moved(); });
     // Once the window stands, so the question has it as its owner.
-    QTimer::singleShot(0, this, &MainWindow::offerInterruptedDeal);
+    QTimer::singleShot(0, this, [this] {
+        // A settings file the game could not take is told once, and left as it is.
+        if (const auto problem = Preferences::problem(); problem && !settingsTold_) {
+            settingsTold_ = true;
+            MessageBoxes::information(this, QStringLiteral("Файл настроек \"%1\" не прочитан: %2. Игра начинает с настроек "
+                                                           "по умолчанию и оставляет файл как был.")
+                                                .arg(Preferences::filePath(), *problem));
+        }
+        offerInterruptedDeal();
+    });
 }
 
 void MainWindow::offerInterruptedDeal() {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "MenuTable.h"
 #include "help/HelpWindow.h"
@@ -88,6 +89,8 @@ private:
     void Winnable_Click();
     void Scale_Click(int percent);
     void Switch_Click(Command command);
+    // A choice the settings file could not keep: told once a run.
+    void tellUnkept(const std::optional<QString>& reason);
     void Journal_Click();
     void Timer1_Timer();
 
@@ -104,6 +107,7 @@ private:
     std::array<QAction*, kCommandCount> actions_{};
     QActionGroup* scales_ = nullptr;
     bool shown_ = false;
+    bool settingsTold_ = false;
 };
 
 }  // namespace virsella::ui

@@ -2,6 +2,8 @@
 // The Вид menu's switches and where each is kept: every one off unless the
 // player turned it on, and remembered from one run to the next.
 
+#include <QString>
+#include <optional>
 #include <span>
 
 #include "MenuTable.h"
@@ -11,7 +13,7 @@ namespace virsella::ui {
 struct ViewSwitch {
     Command command;
     bool (*stored)();
-    void (*store)(bool on);
+    std::optional<QString> (*store)(bool on);  // why it could not be kept, if it could not
 };
 
 std::span<const ViewSwitch> viewSwitches();
