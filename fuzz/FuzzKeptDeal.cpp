@@ -23,9 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const char c : *deal->end->countBefore)
             if (c < '0' || c > '9') std::abort();
     }
-    const std::string written = virsella::DealKeeper::format(*deal);
+    // A staged count is a name beside the count, never a path.
+    if (deal->end && deal->end->staged &&
+        (deal->end->result != virsella::JournalEntry::Result::Lost || deal->end->staged->find('/') != std::string::npos))
+        std::abort();
+    if (deal->end && deal->endUnreadable) std::abort();
+    // Written anew it reads back the same, less a damaged end it was read without.
+    virsella::KeptDeal read = *deal;
+    read.endUnreadable = false;
+    const std::string written = virsella::DealKeeper::format(read);
     const auto again = virsella::DealKeeper::parse(written);
-    if (!again || !(*again == *deal) || virsella::DealKeeper::format(*again) != written) std::abort();
+    if (!again || !(*again == read) || virsella::DealKeeper::format(*again) != written) std::abort();
+    (void)virsella::endReplays(*deal);
 
     if (const auto number = virsella::replayableNumber(*deal)) {
         if (!std::isfinite(*number)) std::abort();

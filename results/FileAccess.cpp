@@ -113,6 +113,27 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// The contents written in full and synced beside the target, under a name of
+// their own, not yet in its place.
+std::optional<QString> stageAt(const Target& target, const QByteArray& contents, FileAccess::Staged& staged) {
+    QByteArray temporary = target.folder + '/' + QFile::encodeName(FileAccess::temporaryPrefix(QFile::decodeName(target.name))) + "XXXXXX";
+    Descriptor file{::mkostemp(temporary.data(), O_CLOEXEC)};
+    if (file.fd < 0) return FileAccess::reasonOf(errno);
+    const mode_t mode = target.exists ? (target.mode & 0777) : newFileMode();
+    int error = 0;
+    if (::fchmod(file.fd, mode) != 0 || !writeAll(file.fd, contents.constData(), contents.size()) ||
+        ::fsync(file.fd) != 0 || ::close(file.release()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return FileAccess::reasonOf(error);
+    }
+    staged.temporary = temporary;
+    staged.target = target.path;
+    staged.folder = target.folder;
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString FileAccess::reasonOf(int error) {
@@ -191,21 +212,49 @@ std::optional<QString> FileAccess::replace(const QString& path, const QByteArray
         if (info.st_uid != ::geteuid()) return QStringLiteral("файл принадлежит другому пользователю");
         if (info.st_nlink > 1) return overwrite(target.path, contents);
     }
-    QByteArray temporary = target.folder + '/' + QFile::encodeName(temporaryPrefix(QFile::decodeName(target.name))) + "XXXXXX";
-    Descriptor file{::mkostemp(temporary.data(), O_CLOEXEC)};
-    if (file.fd < 0) return reasonOf(errno);
-    const mode_t mode = target.exists ? (target.mode & 0777) : newFileMode();
-    int error = 0;
-    if (::fchmod(file.fd, mode) != 0 || !writeAll(file.fd, contents.constData(), contents.size()) ||
-        ::fsync(file.fd) != 0 || ::close(file.release()) != 0 || ::rename(temporary.constData(), target.path.constData()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.constData());
+    Staged staged;
+    if (auto failed = stageAt(target, contents, staged)) return failed;
+    return commit(staged);
+}
+
+std::optional<QString> FileAccess::stage(const QString& path, const QByteArray& contents, Staged& staged) {
+    const Target target = writeTarget(path);
+    if (!target.refusal.isEmpty()) return target.refusal;
+    return stageAt(target, contents, staged);
+}
+
+std::optional<QString> FileAccess::commit(const Staged& staged) {
+    if (::rename(staged.temporary.constData(), staged.target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(staged.temporary.constData());
         return reasonOf(error);
     }
     // The rename is durable only once the folder is synced too. The new file is
     // in place either way, so a folder that cannot be synced is no failure.
-    syncFolder(target.folder);
+    syncFolder(staged.folder);
+    return std::nullopt;
+}
+
+void FileAccess::discard(const Staged& staged) { ::unlink(staged.temporary.constData()); }
+
+QString FileAccess::Staged::name() const { return QFile::decodeName(temporary.mid(temporary.lastIndexOf('/') + 1)); }
+
+bool FileAccess::isStaged(const QString& path, const QString& name) {
+    const Target target = writeTarget(path);
+    if (!target.refusal.isEmpty() || name.contains(QLatin1Char('/'))) return false;
+    struct stat info {};
+    return ::lstat((target.folder + '/' + QFile::encodeName(name)).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<QString> FileAccess::rename(Staged& staged, const QString& name) {
+    if (name.contains(QLatin1Char('/'))) return reasonOf(EINVAL);
+    const QByteArray renamed = staged.folder + '/' + QFile::encodeName(name);
+    if (::rename(staged.temporary.constData(), renamed.constData()) != 0) {
+        const int error = errno;
+        ::unlink(staged.temporary.constData());
+        return reasonOf(error);
+    }
+    staged.temporary = renamed;
     return std::nullopt;
 }
 

@@ -48,6 +48,26 @@ public:
     static std::optional<QString> replace(const QString& path, const QByteArray& contents, Links links = Links::Follow,
                                           Keep keep = Keep::Anything);
 
+    // replace() in two halves: the new contents written and synced beside the
+    // file under a name of their own (staged), then renamed over it
+    // (committed). Between the two a start after a kill can tell which half
+    // was done: the staged name is there until the commit.
+    struct Staged {
+        QByteArray temporary;  // the staged file
+        QByteArray target;     // the file it replaces (a link's file)
+        QByteArray folder;
+        // Its name in the target's folder.
+        QString name() const;
+    };
+    static std::optional<QString> stage(const QString& path, const QByteArray& contents, Staged& staged);
+    static std::optional<QString> commit(const Staged& staged);
+    static void discard(const Staged& staged);
+    // Whether the staged file named so still waits beside the file at `path`
+    // (or the file its link leads to); removes it.
+    static bool isStaged(const QString& path, const QString& name);
+    // The staged file takes another staged name in its folder (replacing a file there).
+    static std::optional<QString> rename(Staged& staged, const QString& name);
+
     // Runs `change` (a read and a replace(), say) holding the file's own lock
     // (a missing file is made empty to hold it), so two game windows never
     // interleave their changes. Gives the reason when the lock cannot be had

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 
 #include "CountText.h"
 #include "DealGenerator.h"
@@ -67,21 +68,32 @@ void GameResults::endDeal(JournalEntry::Result result) {
     KeptDeal ended = dealInPlay();
     stoppedAt_ = ended.seconds;
     stoppedDeal_ = game_.dealSerial();
-    ended.end = DealEnd{result, std::nullopt, now()};
-    if (result == JournalEntry::Result::Lost) countLostGame(ended);
-    // A loss whose count could not be read is kept without it: nothing to count later.
-    if (!ended.end->countBefore) keeper_.keep(ended);
-    record(entryOf(ended, game_.program().Deck));
+    ended.end = DealEnd{result, std::nullopt, now(), std::nullopt};
+    // Worked out before any lock is taken: a few milliseconds of the solver.
+    const JournalEntry entry = entryOf(ended, game_.program().Deck);
+    if (result == JournalEntry::Result::Lost && countLostGame(ended, entry)) {
+        keeper_.forget();
+        return;
+    }
+    // Won, abandoned, or a loss whose count could not be read: nothing to count later.
+    keeper_.keep(ended);
+    record(entry);
     keeper_.forget();
 }
 
-void GameResults::countLostGame(KeptDeal& ended) {
+bool GameResults::countLostGame(KeptDeal& ended, const JournalEntry& entry) {
     using Status = StatisticsFile::Update::Status;
-    // Under the count's lock, just before it is raised: the kept deal says
-    // what the count was, so a start after a kill knows whether it was raised.
-    const StatisticsFile::Update update = file_.addOne([&](const std::string& current) {
-        ended.end->countBefore = current;
+    // Under the count's lock, with the raised count staged beside it: the
+    // kept deal names the staged file, then the deal is journaled, then the
+    // count is put in place. A start after a kill at any point knows what was
+    // done: the staged file is there until the count is raised, and the
+    // journal line carries the deal's id.
+    bool journaled = false;
+    const StatisticsFile::Update update = file_.addOne([&](const std::string&, const QString& staged) {
+        ended.end->staged = staged.toStdString();
         keeper_.keep(ended);
+        record(entry);
+        journaled = true;
         return true;
     });
     if (update.status == Status::Unreadable)
@@ -91,6 +103,9 @@ void GameResults::countLostGame(KeptDeal& ended) {
     else if (update.status == Status::Failed)
         // A count that silently stops growing would mislead the player.
         tell(QStringLiteral("Не удалось записать статистику в файл \"%1\":\n%2").arg(file_.path(), update.reason));
+    if (journaled) return true;
+    ended.end->staged.reset();
+    return false;
 }
 
 void GameResults::Hi_Click() {
@@ -112,8 +127,27 @@ void GameResults::abandon() {
 
 KeptDeal GameResults::dealInPlay() const {
     const std::string& title = game_.program().DealNoText;
-    return {title.substr(std::min(title.find_first_not_of(' '), title.size())), helps(), game_.steps(), std::nullopt,
-            secondsPlayed()};
+    KeptDeal deal;
+    deal.number = title.substr(std::min(title.find_first_not_of(' '), title.size()));
+    deal.helps = helps();
+    deal.steps = game_.steps();
+    deal.seconds = secondsPlayed();
+    deal.id = dealId();
+    return deal;
+}
+
+std::string GameResults::dealId() const {
+    // Each deal its own, drawn when it is first asked for; a deal put back keeps its own.
+    if (idDeal_ != game_.dealSerial() || id_.empty()) {
+        idDeal_ = game_.dealSerial();
+        id_ = QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0')).toStdString();
+    }
+    return id_;
+}
+
+void GameResults::restoreId(const std::string& id) {
+    idDeal_ = game_.dealSerial();
+    id_ = id;
 }
 
 int GameResults::secondsPlayed() const {
@@ -141,35 +175,70 @@ void GameResults::keepInPlay() {
 
 std::optional<KeptDeal> GameResults::takeInterrupted() {
     const DealKeeper::Found found = keeper_.read();
-    if (found.deal && found.deal->end) {
-        finishEnded(*found.deal);
+    if (!found.deal) {
+        // Nothing the game could put back: put aside.
+        if (found.unusable) {
+            keeper_.adopt();
+            keeper_.forget();
+        }
+        removeStaleTemporaries();
         return std::nullopt;
     }
-    if (found.unusable || (found.deal && !replayableNumber(*found.deal))) {
-        // Nothing the game could put back: put aside.
+    KeptDeal deal = *found.deal;
+    // An end is honoured only when the steps played again end so; a damaged
+    // or false one is left out, the deal kept, and the player told.
+    if (deal.endUnreadable || (deal.end && !endReplays(deal))) {
+        deal.end.reset();
+        tell(QStringLiteral("Конец прерванной партии не прочитан или не сходится с её ходами и не учтён."));
+    }
+    if (deal.end)
+        finishEnded(deal);
+    else if (deal.steps.empty() || journaled(deal) || !replayableNumber(deal)) {
+        // Never played, ended already (its journal line is there), or nothing the game could put back.
         keeper_.adopt();
         keeper_.forget();
-        return std::nullopt;
+    } else {
+        removeStaleTemporaries();
+        return deal;
     }
-    return found.deal;
+    // Only now: a staged count a kept end names is gone by its own finishing.
+    removeStaleTemporaries();
+    return std::nullopt;
+}
+
+void GameResults::removeStaleTemporaries() {
+    file_.removeStaleTemporaries();
+    keeper_.removeStaleTemporaries();
+}
+
+bool GameResults::journaled(const KeptDeal& deal) const {
+    const Journal::Reading journal = journal_.read();
+    return std::any_of(journal.entries.begin(), journal.entries.end(), [&](const JournalEntry& entry) {
+        // By the deal's id; files of earlier versions have none, and their end's time says.
+        if (!deal.id.empty()) return entry.id == deal.id;
+        return deal.end && entry.when == deal.end->when && entry.deal == deal.number && entry.result == deal.end->result;
+    });
 }
 
 void GameResults::finishEnded(const KeptDeal& deal) {
-    keeper_.adopt();
     const DealEnd& end = *deal.end;
-    if (end.result == JournalEntry::Result::Lost && end.countBefore) {
-        // Raised already when it is no longer what it was just before.
+    if (end.result == JournalEntry::Result::Lost && (end.staged || end.countBefore)) {
         const StatisticsFile::Update update =
-            file_.addOne([&](const std::string& current) { return current == *end.countBefore; });
+            end.staged ? file_.finishStaged(QString::fromStdString(*end.staged))
+                       // Earlier versions: raised already when it is no longer what it was just before.
+                       : file_.addOne([&](const std::string& current, const QString&) { return current == *end.countBefore; });
         if (update.status == StatisticsFile::Update::Status::Failed ||
-            update.status == StatisticsFile::Update::Status::Unreadable)
-            tell(QStringLiteral("Не удалось записать статистику в файл \"%1\":\n%2").arg(file_.path(), update.reason));
+            update.status == StatisticsFile::Update::Status::Unreadable) {
+            // Kept until the count is raised: the next start tries again.
+            tell(QStringLiteral("Не удалось записать статистику в файл \"%1\":\n%2\nПроигрыш будет записан при следующем "
+                                "запуске.")
+                     .arg(file_.path(), update.reason));
+            keeper_.leave();
+            return;
+        }
     }
-    const Journal::Reading journal = journal_.read();
-    const bool journaled = std::any_of(journal.entries.begin(), journal.entries.end(), [&](const JournalEntry& entry) {
-        return entry.when == end.when && entry.deal == deal.number && entry.result == end.result;
-    });
-    if (!journaled) record(entryOf(deal, deckOf(deal)));
+    keeper_.adopt();
+    if (!journaled(deal)) record(entryOf(deal, deckOf(deal)));
     keeper_.forget();
 }
 
@@ -180,7 +249,7 @@ void GameResults::abandonKept(const KeptDeal& deal) {
         return;
     }
     KeptDeal ended = deal;
-    ended.end = DealEnd{JournalEntry::Result::Abandoned, std::nullopt, now()};
+    ended.end = DealEnd{JournalEntry::Result::Abandoned, std::nullopt, now(), std::nullopt};
     keeper_.keep(ended);
     finishEnded(ended);
 }
@@ -196,6 +265,7 @@ void GameResults::restoreHelps(unsigned helps) {
 
 JournalEntry GameResults::entryOf(const KeptDeal& deal, const std::string& deck) {
     JournalEntry entry;
+    entry.id = deal.id;
     entry.when = deal.end->when;
     entry.deal = deal.number;
     entry.result = deal.end->result;

@@ -48,6 +48,10 @@ public:
     void restoreHelps(unsigned helps);
     // ... and the seconds it had been played: its clock goes on from there.
     void restoreSeconds(int seconds);
+    // ... and its id: its journal line is known by it.
+    void restoreId(const std::string& id);
+    // The deal in play's own id, as its kept deal and journal line name it.
+    std::string dealId() const;
     // The seconds the deal in play has been played, from its first step; once
     // it has ended, the seconds its journal line holds.
     int secondsPlayed() const;
@@ -66,8 +70,10 @@ public:
     // is removed.
     std::optional<KeptDeal> takeInterrupted();
     // A kept deal whose end a kill cut short: the loss is counted unless it
-    // was already (the count is still what it was just before), the line is
-    // journaled unless it is there, and the kept deal is forgotten.
+    // was already (its staged count gone, or in files of earlier versions, the
+    // count no longer what it was just before), the line is journaled unless
+    // it is there, and the kept deal is forgotten. A count that cannot be
+    // raised now leaves the kept deal for the next start.
     void finishEnded(const KeptDeal& deal);
     // A kept deal the player does not take up again: journaled as abandoned
     // (unless nothing was played), then forgotten.
@@ -80,7 +86,11 @@ public:
 private:
     // Keeps the deal with its end, counts a loss, journals it, forgets it.
     void endDeal(JournalEntry::Result result);
-    void countLostGame(KeptDeal& ended);
+    // Counts the loss and journals it in one go; false when the count could not be raised.
+    bool countLostGame(KeptDeal& ended, const JournalEntry& entry);
+    // Its journal line is there already.
+    bool journaled(const KeptDeal& deal) const;
+    void removeStaleTemporaries();
     void record(const JournalEntry& entry);
     // The journal line of a kept deal that has ended; `deck` tells whether it could be won.
     static JournalEntry entryOf(const KeptDeal& deal, const std::string& deck);
@@ -98,6 +108,8 @@ private:
     unsigned timedDeal_ = 0;  // the deal (Game::dealSerial) the clock runs for, from its first step
     qint64 firstStepAt_ = 0;
     int secondsBefore_ = 0;   // played before it was put back after a crash
+    mutable unsigned idDeal_ = 0;  // the deal (Game::dealSerial) the id is of
+    mutable std::string id_;
     unsigned stoppedDeal_ = 0;  // the deal (Game::dealSerial) whose clock stopped at its end
     int stoppedAt_ = 0;
 };

@@ -16,7 +16,8 @@ constexpr std::array<std::string_view, 4> kHelps = {"отмена", "подск�
 constexpr std::string_view kNoHelp = "нет";
 constexpr std::size_t kOldFields = 6;     // before the help
 constexpr std::size_t kHelpFields = 7;    // before the seconds
-constexpr std::size_t kFields = 8;
+constexpr std::size_t kTimedFields = 8;  // before the id
+constexpr std::size_t kFields = 9;
 constexpr int kLongestSeconds = 99999;  // a deal left open for more than a day is written as this long
 
 std::string helpText(unsigned helps) {
@@ -48,6 +49,14 @@ std::optional<unsigned> parseHelps(std::string_view text) {
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A deal's id: lower-case hexadecimal digits, at most 32.
+bool isId(std::string_view text) {
+    if (text.empty() || text.size() > 32) return false;
+    for (const char c : text)
+        if (!isDigit(c) && !(c >= 'a' && c <= 'f')) return false;
+    return true;
+}
 
 // A whole number as the journal writes it: no sign, no leading zero, at most five digits.
 std::optional<int> parseCount(std::string_view text) {
@@ -100,6 +109,7 @@ std::string Journal::formatLine(const JournalEntry& entry) {
     line += '\t';
     line += helpText(entry.helps.value_or(0));
     line += '\t' + std::to_string(std::clamp(entry.seconds.value_or(0), 0, kLongestSeconds));
+    if (isId(entry.id)) line += '\t' + entry.id;
     line += '\n';
     return line;
 }
@@ -114,7 +124,7 @@ std::optional<JournalEntry> Journal::parseLine(std::string_view line) {
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
-    if ((count != kFields && count != kHelpFields && count != kOldFields) || !isTimestamp(fields[0]) ||
+    if ((count != kFields && count != kTimedFields && count != kHelpFields && count != kOldFields) || !isTimestamp(fields[0]) ||
         !isDealText(fields[1]))
         return std::nullopt;
     JournalEntry entry;
@@ -135,9 +145,13 @@ std::optional<JournalEntry> Journal::parseLine(std::string_view line) {
         entry.helps = parseHelps(fields[6]);
         if (!entry.helps) return std::nullopt;
     }
-    if (count == kFields) {
+    if (count >= kTimedFields) {
         entry.seconds = parseCount(fields[7]);
         if (!entry.seconds) return std::nullopt;
+    }
+    if (count == kFields) {
+        if (!isId(fields[8])) return std::nullopt;
+        entry.id = std::string(fields[8]);
     }
     return entry;
 }

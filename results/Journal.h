@@ -7,9 +7,10 @@
 // ("выигрыш", "проигрыш" or "брошена"), the moves, the stock clicks, whether
 // the deal could be won from its start ("да" or "нет"), and the help the
 // player took ("нет", or among "отмена", "подсказка", "решение", "возврат",
-// joined by commas), and the seconds from the deal's first step to its end.
-// Lines of earlier versions end before the help, or before the seconds, and
-// still read. The game only ever appends; a line it cannot read is skipped and
+// joined by commas), the seconds from the deal's first step to its end, and
+// the deal's own id (hexadecimal digits), which tells one deal's line from
+// any other's. Lines of earlier versions end before the help, the seconds or
+// the id, and still read. The game only ever appends; a line it cannot read is skipped and
 // counted.
 
 #include <QString>
@@ -33,6 +34,7 @@ struct JournalEntry {
     bool winnable = false;
     std::optional<unsigned> helps;  // Help bits; unknown on lines of earlier versions
     std::optional<int> seconds;     // from the first step to the end; unknown on lines of earlier versions
+    std::string id;                 // the deal's own; "" on lines of earlier versions
 
     bool operator==(const JournalEntry&) const = default;
 };

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cerrno>
@@ -59,7 +61,24 @@ std::string resultWord(JournalEntry::Result result) {
     return std::string(kEnds[index]);
 }
 
-// "lost 41 2026-12-13 14:05:31", "won - 2026-12-13 14:05:31".
+// A staged count's name as FileAccess makes it: never a path.
+bool isStagedName(std::string_view text) {
+    constexpr std::string_view kPrefix = ".Virsella.hi.virsella-new-";
+    if (text.size() != kPrefix.size() + 6 || text.substr(0, kPrefix.size()) != kPrefix) return false;
+    for (const char c : text.substr(kPrefix.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+bool isId(std::string_view text) {
+    if (text.empty() || text.size() > 32) return false;
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+// "lost .Virsella.hi.virsella-new-Ab12Cd 2026-12-13 14:05:31", "won - ...",
+// and of earlier versions "lost 41 2026-12-13 14:05:31".
 std::optional<DealEnd> parseEnd(std::string_view text) {
     const std::size_t first = text.find(' ');
     const std::size_t second = first == std::string_view::npos ? first : text.find(' ', first + 1);
@@ -72,8 +91,13 @@ std::optional<DealEnd> parseEnd(std::string_view text) {
     else if (word == "abandoned") end.result = JournalEntry::Result::Abandoned;
     else return std::nullopt;
     if (count != "-") {
-        if (!isDigits(count) || end.result != JournalEntry::Result::Lost) return std::nullopt;
-        end.countBefore = std::string(count);
+        if (end.result != JournalEntry::Result::Lost) return std::nullopt;
+        if (isStagedName(count))
+            end.staged = std::string(count);
+        else if (isDigits(count))
+            end.countBefore = std::string(count);
+        else
+            return std::nullopt;
     }
     end.when = std::string(text.substr(second + 1));
     if (!Journal::isTimestamp(end.when)) return std::nullopt;
@@ -107,6 +131,28 @@ std::optional<double> replayableNumber(const KeptDeal& deal) {
     for (const std::string& step : deal.steps)
         if (check.takeStep(step) != Game::Outcome::Changed) return std::nullopt;
     return entry.dealNo;
+}
+
+bool endReplays(const KeptDeal& deal) {
+    if (!deal.end) return false;
+    const bool inPlay = deal.end->result == JournalEntry::Result::Abandoned;
+    if (deal.steps.empty()) return false;
+    KeptDeal played = deal;
+    if (!inPlay) played.steps.pop_back();
+    const auto number = replayableNumber(played);
+    if (!number || inPlay) return number.has_value();
+    // The last step ends it, as the end says.
+    struct NoClock : Clock {
+        LocalTime now() override { return {}; }
+    } clock;
+    ProgramState program;
+    program.DealNo = *number;
+    Shell quiet;
+    Game check(program, quiet, clock);
+    check.startDeal();
+    for (const std::string& step : played.steps) check.takeStep(step);
+    const Game::Outcome last = check.takeStep(deal.steps.back());
+    return last == (deal.end->result == JournalEntry::Result::Won ? Game::Outcome::Won : Game::Outcome::Lost);
 }
 
 DealKeeper::DealKeeper(QString path) : path_(std::move(path)) {}
@@ -156,11 +202,14 @@ std::string DealKeeper::format(const KeptDeal& deal) {
     std::string text(kHeader);
     text += "\ndeal " + deal.number + "\nhelps " + std::to_string(deal.helps) + "\nsteps";
     for (const std::string& step : deal.steps) text += ' ' + step;
-    text += "\nseconds " + std::to_string(deal.seconds) + '\n';
+    text += "\nseconds " + std::to_string(std::clamp(deal.seconds, 0, KeptDeal::kMostSeconds)) + '\n';
+    if (isId(deal.id)) text += "id " + deal.id + '\n';
     if (deal.end) {
-        const std::string& count = deal.end->countBefore && deal.end->countBefore->size() <= kLongestCount
-                                       ? *deal.end->countBefore
-                                       : std::string("-");
+        std::string count = "-";
+        if (deal.end->staged && isStagedName(*deal.end->staged))
+            count = *deal.end->staged;
+        else if (deal.end->countBefore && isDigits(*deal.end->countBefore))
+            count = *deal.end->countBefore;
         text += "end " + resultWord(deal.end->result) + ' ' + count + ' ' + deal.end->when + '\n';
     }
     return text;
@@ -174,7 +223,7 @@ std::optional<KeptDeal> DealKeeper::parse(std::string_view text) {
         lines.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    if (lines.size() < 4 || lines.size() > 6 || lines[0] != kHeader) return std::nullopt;
+    if (lines.size() < 4 || lines.size() > 7 || lines[0] != kHeader) return std::nullopt;
     const auto number = field(lines[1], "deal");
     const auto helps = field(lines[2], "helps");
     if (!number || !isDealNumber(*number) || !helps) return std::nullopt;
@@ -193,8 +242,17 @@ std::optional<KeptDeal> DealKeeper::parse(std::string_view text) {
         }
     }
     if (next < lines.size()) {
+        if (const auto id = field(lines[next], "id")) {
+            if (!isId(*id)) return std::nullopt;
+            deal.id = std::string(*id);
+            ++next;
+        }
+    }
+    if (next < lines.size() && next + 1 == lines.size() && lines[next].substr(0, 3) == "end") {
+        // A damaged end: the deal stays, its end is left out and said to be.
         const auto ended = field(lines[next], "end");
-        if (!ended || !(deal.end = parseEnd(*ended))) return std::nullopt;
+        deal.end = ended ? parseEnd(*ended) : std::nullopt;
+        deal.endUnreadable = !deal.end;
         ++next;
     }
     if (next != lines.size()) return std::nullopt;
@@ -245,6 +303,11 @@ DealKeeper::Found DealKeeper::read() {
 
 void DealKeeper::adopt() {
     if (held_) owned_ = true;
+}
+
+void DealKeeper::leave() {
+    owned_ = false;
+    release();
 }
 
 void DealKeeper::removeStaleTemporaries() const { FileAccess::removeStaleTemporaries(path_); }

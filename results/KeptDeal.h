@@ -11,8 +11,14 @@
 //   helps 0
 //   steps S S H8 S
 //   seconds 37                          (played so far; files of earlier versions lack it)
-//   end lost 41 2026-12-13 14:05:31     (only once it has ended: the count
-//                                        before this loss, "-" when unknown)
+//   id 3f2a9c0d1b7e4a55                 (the deal's own, as its journal line
+//                                        names it; earlier versions lack it)
+//   end lost .Virsella.hi.virsella-new-Ab12Cd 2026-12-13 14:05:31
+//                                       (only once it has ended: for a loss,
+//                                        the count's raise as staged beside
+//                                        Virsella.hi, "-" when there is none;
+//                                        earlier versions wrote the count
+//                                        before the loss instead)
 //
 // The kept deal belongs to the window that wrote it (or took it over at its
 // start): no other window removes or replaces it, even once its window has
@@ -35,8 +41,12 @@ namespace virsella {
 // How a kept deal ended, written just before its end is counted and journaled.
 struct DealEnd {
     JournalEntry::Result result = JournalEntry::Result::Lost;
-    std::optional<std::string> countBefore;  // a loss: the count just before it, as read under the count's lock
-    std::string when;                        // the journal line's time, "YYYY-MM-DD HH:MM:SS"
+    // A loss: the raised count staged beside the count file under this name,
+    // before it was put in place. While that name is there, the count was not raised.
+    std::optional<std::string> staged;
+    std::string when;  // the journal line's time, "YYYY-MM-DD HH:MM:SS"
+    // Files of earlier versions: the count just before the loss, as read under its lock.
+    std::optional<std::string> countBefore;
 
     bool operator==(const DealEnd&) const = default;
 };
@@ -47,6 +57,10 @@ struct KeptDeal {
     std::vector<std::string> steps;  // "S" or a card code
     std::optional<DealEnd> end;      // set once the deal has ended
     int seconds = 0;                 // played from its first step to its last kept one
+    std::string id;                  // the deal's own, as its journal line names it; "" in earlier files
+    bool endUnreadable = false;      // read: its end line was damaged and is left out
+
+    static constexpr int kMostSeconds = 999999999;  // what the file holds; longer is written as this
 
     bool operator==(const KeptDeal&) const = default;
 };
@@ -55,6 +69,9 @@ struct KeptDeal {
 // number (written as the title writes it) and every step is a step of that
 // deal in play; else nothing.
 std::optional<double> replayableNumber(const KeptDeal& deal);
+// Whether a kept deal's steps, played again, end as its end says: won or lost
+// by its last step, or abandoned in play after at least one.
+bool endReplays(const KeptDeal& deal);
 
 class DealKeeper {
 public:
@@ -88,6 +105,8 @@ public:
     // This window takes over what read() found, to put it back, finish it or
     // remove it; from now on it is this window's to keep and to forget.
     void adopt();
+    // ... or leaves it for a later start, neither keeping nor forgetting it.
+    void leave();
 
     // Clears away what a replacement killed mid-way left beside the file.
     void removeStaleTemporaries() const;

@@ -30,6 +30,15 @@ std::optional<QString> StatisticsFile::writeCount(const std::string& digits) con
     return FileAccess::replace(path_, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
 }
 
+namespace {
+
+QByteArray lineOf(const std::string& digits) {
+    const std::string line = countLine(digits);
+    return QByteArray(line.data(), static_cast<qsizetype>(line.size()));
+}
+
+}  // namespace
+
 StatisticsFile::Update StatisticsFile::addOne(const Before& before) const {
     Update update;
     const auto failure = FileAccess::whileLocked(path_, [&]() -> std::optional<QString> {
@@ -39,12 +48,44 @@ StatisticsFile::Update StatisticsFile::addOne(const Before& before) const {
             return count.reason;
         }
         const std::string current = count.status == Count::Status::Ok && isWholeNumber(count.text) ? count.text : "0";
-        if (before && !before(current)) {
+        update.written = incrementDecimal(current);
+        FileAccess::Staged staged;
+        if (auto failed = FileAccess::stage(path_, lineOf(update.written), staged)) return failed;
+        if (before && !before(current, staged.name())) {
+            FileAccess::discard(staged);
             update.status = Update::Status::Left;
             return std::nullopt;
         }
-        update.written = incrementDecimal(current);
-        return writeCount(update.written);
+        return FileAccess::commit(staged);
+    });
+    if (failure && update.status == Update::Status::Written) update.status = Update::Status::Failed;
+    if (failure) {
+        update.reason = *failure;
+        update.written.clear();
+    }
+    return update;
+}
+
+StatisticsFile::Update StatisticsFile::finishStaged(const QString& staged) const {
+    Update update;
+    const auto failure = FileAccess::whileLocked(path_, [&]() -> std::optional<QString> {
+        if (!FileAccess::isStaged(path_, staged)) {
+            update.status = Update::Status::Left;
+            return std::nullopt;
+        }
+        // Raised afresh from the count as it stands (other windows may have
+        // raised it meanwhile): the new count takes the staged file's name,
+        // then its place, so the raise and the name's going are one step.
+        const Count count = read();
+        if (count.status == Count::Status::Unreadable) {
+            update.status = Update::Status::Unreadable;
+            return count.reason;
+        }
+        update.written = incrementDecimal(count.status == Count::Status::Ok && isWholeNumber(count.text) ? count.text : "0");
+        FileAccess::Staged fresh;
+        if (auto failed = FileAccess::stage(path_, lineOf(update.written), fresh)) return failed;
+        if (auto failed = FileAccess::rename(fresh, staged)) return failed;
+        return FileAccess::commit(fresh);
     });
     if (failure && update.status == Update::Status::Written) update.status = Update::Status::Failed;
     if (failure) {

@@ -40,10 +40,16 @@ public:
     // the file's lock, so another window's update waits its turn and none is
     // lost. A missing file or one without a whole number counts from 0; a
     // count that cannot be read is left as it is, never written over smaller.
-    // `before`, if given, is called under the lock with the count about to be
-    // raised; when it says no, the count is left as it is (Left).
-    using Before = std::function<bool(const std::string& current)>;
+    // `before`, if given, is called under the lock once the raised count is
+    // staged beside the file (FileAccess::stage), with the count about to be
+    // raised and the staged file's name; when it says no, the count is left as
+    // it is (Left).
+    using Before = std::function<bool(const std::string& current, const QString& staged)>;
     Update addOne(const Before& before = {}) const;
+    // A raise a kill cut short between its two halves: while its staged file
+    // is still there it was never put in place, and the count is raised now
+    // (Written); gone, it was (Left).
+    Update finishStaged(const QString& staged) const;
     // Clears away what an update killed mid-way left beside the file.
     void removeStaleTemporaries() const;
 

@@ -1,9 +1,10 @@
 // The game killed while it ends a lost deal, at chosen points: while it waits
-// for the count's lock, and while it waits for the journal's (the count
-// raised). Whatever the point, the next start finds either the deal to offer
-// back with nothing counted, or the loss counted once and journaled once.
-// The points are held by the test taking those locks itself, so no kill
-// depends on timing.
+// for the count's lock, and while it waits for the journal's (its raised count
+// staged beside the count and named in its kept end, not yet in place).
+// Whatever the point, and whatever another window counts meanwhile, the next
+// start finds either the deal to offer back with nothing counted, or the loss
+// counted once and journaled once. The points are held by the test taking
+// those locks itself, so no kill depends on timing.
 
 #include <gtest/gtest.h>
 
@@ -49,17 +50,23 @@ struct HeldLock {
 
 enum class Point { WaitingForTheCount, WaitingForTheJournal };
 
-class EndKillTest : public testing::TestWithParam<Point> {
+class EndKill : public testing::Test {
 protected:
     QString path(const char* name) const { return QDir(folder.path()).filePath(name); }
     QByteArray count() const {
         QFile file(path("Virsella.hi"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // The raise staged and named in the kept end: the child waits for the journal now.
+    bool raiseStaged() const {
+        QFile kept(QDir(folder.path()).filePath("state/deal-in-play"));
+        return !QDir(folder.path()).entryList({".Virsella.hi.virsella-new-*"}, QDir::Files | QDir::Hidden).isEmpty() &&
+               kept.open(QIODevice::ReadOnly) && kept.readAll().contains("\nend lost .Virsella.hi.virsella-new-");
+    }
 
     // Deals 1998 and clicks the stock 28 times, then, once the parent knows,
     // makes the 29th click that loses the deal; the parent kills it at the point.
-    void killWhileLosing() {
+    void killWhileLosing(Point point) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
@@ -75,12 +82,12 @@ protected:
         }
         close(ready[1]);
         {
-            const HeldLock held(path(GetParam() == Point::WaitingForTheCount ? "Virsella.hi" : "Virsella.log"));
+            const HeldLock held(path(point == Point::WaitingForTheCount ? "Virsella.hi" : "Virsella.log"));
             char byte = 0;
             ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the child ended before its last click";
-            if (GetParam() == Point::WaitingForTheJournal)
-                // The count goes up before the journal is written; then the child waits.
-                for (int i = 0; i < 6000 && count() != " 8 \r\n"; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (point == Point::WaitingForTheJournal)
+                // The raise is staged and kept before the journal is written; then the child waits.
+                for (int i = 0; i < 6000 && !raiseStaged(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             kill(child, SIGKILL);
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -92,6 +99,8 @@ protected:
     QTemporaryDir folder;
 };
 
+class EndKillTest : public EndKill, public testing::WithParamInterface<Point> {};
+
 INSTANTIATE_TEST_SUITE_P(Points, EndKillTest, testing::Values(Point::WaitingForTheCount, Point::WaitingForTheJournal),
                          [](const auto& point) {
                              return point.param == Point::WaitingForTheCount ? "waitingForTheCount" : "waitingForTheJournal";
@@ -102,7 +111,8 @@ TEST_P(EndKillTest, TheNextStartFindsTheDealOrItsWholeEnd) {
     ASSERT_TRUE(seven.open(QIODevice::WriteOnly));
     seven.write(" 7 \r\n");
     seven.close();
-    ASSERT_NO_FATAL_FAILURE(killWhileLosing());
+    ASSERT_NO_FATAL_FAILURE(killWhileLosing(GetParam()));
+    if (GetParam() == Point::WaitingForTheJournal) EXPECT_EQ(count(), QByteArray(" 7 \r\n")) << "not raised yet";
 
     GameRun next(folder);
     const std::optional<KeptDeal> offered = next.results.takeInterrupted();
@@ -115,12 +125,53 @@ TEST_P(EndKillTest, TheNextStartFindsTheDealOrItsWholeEnd) {
         return;
     }
     EXPECT_FALSE(offered) << "its end is finished instead";
-    EXPECT_EQ(count(), QByteArray(" 8 \r\n")) << "counted once, not again";
+    EXPECT_EQ(count(), QByteArray(" 8 \r\n")) << "counted once";
     ASSERT_EQ(journal.entries.size(), 1u);
     EXPECT_EQ(journal.entries[0].result, JournalEntry::Result::Lost);
     EXPECT_EQ(journal.entries[0].stockClicks, 29);
     EXPECT_FALSE(QFile::exists(next.keeper.path()));
     EXPECT_TRUE(next.shell.informations.empty());
+}
+
+// Window 1 is killed with its loss kept and staged; window 2, open all along
+// in another process, loses a deal of its own meanwhile. The next start counts
+// window 1's loss too: two losses journaled, the count two higher.
+TEST_F(EndKill, AnotherWindowsLossMeanwhileDoesNotHideThisOne) {
+    QFile seven(path("Virsella.hi"));
+    ASSERT_TRUE(seven.open(QIODevice::WriteOnly));
+    seven.write(" 7 \r\n");
+    seven.close();
+    ASSERT_NO_FATAL_FAILURE(killWhileLosing(Point::WaitingForTheJournal));
+    // Window 2: a state folder of its own, the same game folder.
+    const pid_t other = fork();
+    if (other == 0) {
+        GameOnDisk second(folder.path(), QDir(folder.path()).filePath(QStringLiteral("state2")));
+        second.program.DealNo = 1998;
+        second.results.settle(second.game.startDeal());
+        for (int i = 0; i < 29; ++i) {
+            const Game::Outcome outcome = second.game.Main(1, "");
+            if (outcome == Game::Outcome::Changed) second.results.keepInPlay();
+            second.results.settle(outcome);
+        }
+        _exit(second.program.InPlay == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(count(), QByteArray(" 8 \r\n")) << "window 2's loss";
+
+    GameRun next(folder);
+    EXPECT_FALSE(next.results.takeInterrupted());
+    EXPECT_EQ(count(), QByteArray(" 9 \r\n")) << "window 1's loss counted too";
+    const Journal::Reading journal = next.journal.read();
+    ASSERT_EQ(journal.entries.size(), 2u);
+    EXPECT_NE(journal.entries[0].id, journal.entries[1].id);
+    EXPECT_TRUE(QDir(folder.path()).entryList({".Virsella.hi.virsella-new-*"}, QDir::Files | QDir::Hidden).isEmpty());
+    // And a start after that adds nothing.
+    GameRun later(folder);
+    EXPECT_FALSE(later.results.takeInterrupted());
+    EXPECT_EQ(count(), QByteArray(" 9 \r\n"));
+    EXPECT_EQ(later.journal.read().entries.size(), 2u);
 }
 
 // Killed after its journal line, just before the kept deal is forgotten: the
@@ -136,7 +187,7 @@ TEST(EndKillStateTest, AnEndAlreadyCountedAndJournaledIsNotDoneTwice) {
         ASSERT_EQ(lost.entries.size(), 1u);
         // The kept deal as it stood just before it was forgotten; then the kill.
         KeptDeal ended = first.results.dealInPlay();
-        ended.end = DealEnd{JournalEntry::Result::Lost, "0", lost.entries[0].when};
+        ended.end = DealEnd{JournalEntry::Result::Lost, std::nullopt, lost.entries[0].when, "0"};
         ASSERT_FALSE(first.keeper.keep(ended));
     }
     GameRun next(folder);

@@ -23,6 +23,7 @@ TEST(Journal, LinesRoundTripAndNothingElseParses) {
         {"2026-01-01 00:00:00", "31.13", Result::Won, 40, 34, true, JournalEntry::Undo | JournalEntry::Demo, 412},
         {"2026-02-28 23:59:59", "0", Result::Abandoned, 0, 0, true,
          JournalEntry::Undo | JournalEntry::Hint | JournalEntry::Demo | JournalEntry::Return, 0},
+        {"2026-12-13 14:05:31", "13", Result::Won, 34, 34, true, 0u, 245, "3f2a9c0d1b7e4a55"},
     };
     for (const JournalEntry& entry : entries) {
         const std::string line = Journal::formatLine(entry);
@@ -31,6 +32,7 @@ TEST(Journal, LinesRoundTripAndNothingElseParses) {
     }
     EXPECT_EQ(Journal::formatLine(entries[0]), "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\t95\n");
     EXPECT_EQ(Journal::formatLine(entries[1]), "2026-01-01 00:00:00\t31.13\tвыигрыш\t40\t34\tда\tотмена,решение\t412\n");
+    EXPECT_EQ(Journal::formatLine(entries[3]), "2026-12-13 14:05:31\t13\tвыигрыш\t34\t34\tда\tнет\t245\t3f2a9c0d1b7e4a55\n");
     // Lines of earlier versions, without the help or without the time, read
     // with what they do not say unknown.
     const auto old = Journal::parseLine("2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет");
@@ -59,7 +61,9 @@ TEST(Journal, LinesRoundTripAndNothingElseParses) {
         "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\tнет",
         "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\t-5",
         "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\t",
-        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\t95\t1",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\t95\tXYZ",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\t95\t",
+        "2026-12-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет\tнет\t95\tab\tcd",
         "2026-13-13 14:05:31\t1998\tпроигрыш\t12\t30\tнет",
         "2026-12-13 24:05:31\t1998\tпроигрыш\t12\t30\tнет",
         "2026-12-13T14:05:31\t1998\tпроигрыш\t12\t30\tнет",

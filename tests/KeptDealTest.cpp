@@ -40,7 +40,9 @@ TEST(KeptDeal, ReadsBackWhatIsKept) {
         {"31.13", 6, {"S", "S", "H8", "S"}, std::nullopt},
         {"525.252", 15, {}, std::nullopt},
         {"0", 1, {"S", "PA"}, std::nullopt},
-        {"1998", 0, {"S"}, DealEnd{JournalEntry::Result::Lost, "41", "2026-12-13 14:05:31"}, 95},
+        {"1998", 0, {"S"}, DealEnd{JournalEntry::Result::Lost, std::nullopt, "2026-12-13 14:05:31", "41"}, 95},
+        {"1998", 0, {"S"}, DealEnd{JournalEntry::Result::Lost, ".Virsella.hi.virsella-new-Ab12Cd", "2026-12-13 14:05:31"}, 95,
+         "3f2a9c0d1b7e4a55"},
         {"1998", 2, {"S"}, DealEnd{JournalEntry::Result::Lost, std::nullopt, "2026-12-13 14:05:31"}},
         {"13", 0, {"S"}, DealEnd{JournalEntry::Result::Won, std::nullopt, "2026-01-02 03:04:05"}},
         {"13", 0, {"S"}, DealEnd{JournalEntry::Result::Abandoned, std::nullopt, "2026-01-02 03:04:05"}},
@@ -52,6 +54,14 @@ TEST(KeptDeal, ReadsBackWhatIsKept) {
     EXPECT_EQ(DealKeeper::format(deals[1]), "virsella deal in play 1\ndeal 31.13\nhelps 6\nsteps S S H8 S\nseconds 0\n");
     EXPECT_EQ(DealKeeper::format(deals[4]),
               "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nseconds 95\nend lost 41 2026-12-13 14:05:31\n");
+    EXPECT_EQ(DealKeeper::format(deals[5]),
+              "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nseconds 95\nid 3f2a9c0d1b7e4a55\n"
+              "end lost .Virsella.hi.virsella-new-Ab12Cd 2026-12-13 14:05:31\n");
+    // Seconds beyond what the file holds are written as the most it holds, and read back.
+    KeptDeal long_ = deals[0];
+    long_.seconds = 2000000000;
+    ASSERT_TRUE(DealKeeper::parse(DealKeeper::format(long_)));
+    EXPECT_EQ(DealKeeper::parse(DealKeeper::format(long_))->seconds, KeptDeal::kMostSeconds);
     // A file of an earlier version, without the seconds, still reads.
     EXPECT_EQ(DealKeeper::parse("virsella deal in play 1\ndeal 13\nhelps 0\nsteps S\n"), kThirteen);
     keeper.forget();
@@ -98,17 +108,32 @@ TEST(KeptDeal, AnythingElseIsNoDeal) {
         "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S  S\n",
         "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nmore\n",
         "virsella deal in play 1\nhelps 0\ndeal 1998\nsteps S\n",
-        "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nend lost 4x 2026-12-13 14:05:31\n",
-        "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nend won 4 2026-12-13 14:05:31\n",  // a win counts nothing
-        "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nend drawn - 2026-12-13 14:05:31\n",
-        "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nend lost 4 2026-13-13 14:05:31\n",
-        "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nend lost 4\n",
+        "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nid XYZ\n",
+        "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nend won - 2026-12-13 14:05:31\nid 12\n",
         "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nseconds -1\n",
         "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nseconds 9x\n",
         "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nend won - 2026-12-13 14:05:31\nseconds 5\n",  // out of order
         "virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\nseconds 5\nseconds 5\n",
     };
     for (const char* text : bad) EXPECT_FALSE(DealKeeper::parse(text)) << text;
+
+    // A damaged end line: the deal is kept without it, and it is said to be left out.
+    const char* damagedEnds[] = {
+        "end lost 4x 2026-12-13 14:05:31",
+        "end won 4 2026-12-13 14:05:31",  // a win counts nothing
+        "end lost .Virsella.hi.virsella-new-/etc/x 2026-12-13 14:05:31",
+        "end drawn - 2026-12-13 14:05:31",
+        "end lost 4 2026-13-13 14:05:31",
+        "end lost 4",
+        "endless",
+    };
+    for (const char* end : damagedEnds) {
+        const auto deal = DealKeeper::parse(std::string("virsella deal in play 1\ndeal 1998\nhelps 0\nsteps S\n") + end + "\n");
+        ASSERT_TRUE(deal) << end;
+        EXPECT_FALSE(deal->end) << end;
+        EXPECT_TRUE(deal->endUnreadable) << end;
+        EXPECT_EQ(deal->steps, std::vector<std::string>{"S"});
+    }
 
     // A regular file of another form is found unusable; a FIFO, a folder or a
     // huge file in its place is not read, and is left alone.

@@ -125,9 +125,14 @@ TEST(FileHazardsAtStart, TheWindowClearsOldTemporariesOfTheCount) {
         }
     }
     {
+        // At its start, once any deal's end a kill cut short (which may name
+        // a temporary of its own) is finished.
         ProgramState program;
         FakeClock clock;
         ui::MainWindow window(program, clock);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(20);
     }
     EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList({fresh, "Virsella.hi", "Virsella.hi.q1W2e3"}))
         << "only the old temporary goes; a player's own file of any name stays";

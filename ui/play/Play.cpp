@@ -34,9 +34,9 @@ Play::Play(ProgramState& program, Clock& clock, CardTable& table, Messages& boxe
     // The players are bound to their files now; the audio system behind them
     // starts when sound is first switched on.
     program_.SoundOn = 0;
-    // A replacement killed mid-way leaves its temporary file; clear them away.
-    statistics_.removeStaleTemporaries();
-    keeper_.removeStaleTemporaries();
+    // A replacement killed mid-way leaves its temporary file: they are
+    // cleared away once a deal's end cut short, which may name one, is finished
+    // (interruptedDeal()).
     connect(&table_, &CardTable::cardClicked, this, [this](const QString& code) { click(2, code.toStdString()); });
     connect(&table_, &CardTable::stockClicked, this, [this] { click(1, ""); });
 }
@@ -247,6 +247,7 @@ bool Play::resume(const KeptDeal& deal) {
     for (const std::string& step : deal.steps) game_.takeStep(step);
     results_.restoreHelps(deal.helps);
     results_.restoreSeconds(deal.seconds);
+    if (!deal.id.empty()) results_.restoreId(deal.id);
     showPosition();
     emit happened({Happening::Kind::Resumed});
     keepDeal();
