@@ -1,7 +1,9 @@
 #pragma once
 // Prints, when a window is first painted, the wall clock in nanoseconds and the
 // resident memory, then ends the program. The bench script subtracts the time it
-// started the process.
+// started the process. Under callgrind it dumps the instructions counted from
+// the start to that paint ("first paint"), and with
+// VIRSELLA_BENCH_QUIT_AT_PAINT set it ends at once after that.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,7 +11,13 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(what)
+#endif
 
 class StartupProbe : public QObject {
 public:
@@ -21,6 +29,8 @@ public:
             timespec now{};
             clock_gettime(CLOCK_REALTIME, &now);
             paintedAt_ = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+            CALLGRIND_DUMP_STATS_AT("first paint");
+            if (std::getenv("VIRSELLA_BENCH_QUIT_AT_PAINT") != nullptr) std::_Exit(0);
             // Let the paint finish and the event loop settle before reading memory.
             QTimer::singleShot(200, [this] {
                 std::printf("painted_ns %lld\nrss_kb %ld\n", paintedAt_, residentKb());

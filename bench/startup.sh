@@ -56,7 +56,7 @@ ratio() { awk -v g="$1" -v m="$m" 'BEGIN {printf "%.2f", g / m}'; }
 echo "runs: $runs (platform $platform); minimal window: ${m} ms, $((mk / 1024)) MB"
 g=$(printf '%s\n' "${game_ms[@]}" | median)
 gk=$(printf '%s\n' "${game_kb[@]}" | median)
-echo "game at 100 %: start to first paint ${g} ms, ratio $(ratio "$g") (goal at most 1.25); resident $((gk / 1024)) MB (goal at most 50 MB)"
+echo "game at 100 %: start to first paint ${g} ms, ratio $(ratio "$g") (goal at most 1.10); resident $((gk / 1024)) MB (goal at most 50 MB)"
 b=$(printf '%s\n' "${big_ms[@]}" | median)
 bk=$(printf '%s\n' "${big_kb[@]}" | median)
 echo "game at 200 %: start to first paint ${b} ms, ratio $(ratio "$b") (goal at most 1.5); resident $((bk / 1024)) MB (goal at most 60 MB)"

@@ -34,7 +34,7 @@ struct JournalEntry {
     bool winnable = false;
     std::optional<unsigned> helps;  // Help bits; unknown on lines of earlier versions
     std::optional<int> seconds;     // from the first step to the end; unknown on lines of earlier versions
-    std::string id;                 // the deal's own; "" on lines of earlier versions
+    std::string id = {};            // the deal's own; "" on lines of earlier versions
 
     bool operator==(const JournalEntry&) const = default;
 };

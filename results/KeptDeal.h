@@ -43,10 +43,10 @@ struct DealEnd {
     JournalEntry::Result result = JournalEntry::Result::Lost;
     // A loss: the raised count staged beside the count file under this name,
     // before it was put in place. While that name is there, the count was not raised.
-    std::optional<std::string> staged;
-    std::string when;  // the journal line's time, "YYYY-MM-DD HH:MM:SS"
+    std::optional<std::string> staged = {};
+    std::string when = {};  // the journal line's time, "YYYY-MM-DD HH:MM:SS"
     // Files of earlier versions: the count just before the loss, as read under its lock.
-    std::optional<std::string> countBefore;
+    std::optional<std::string> countBefore = {};
 
     bool operator==(const DealEnd&) const = default;
 };
@@ -57,7 +57,7 @@ struct KeptDeal {
     std::vector<std::string> steps;  // "S" or a card code
     std::optional<DealEnd> end;      // set once the deal has ended
     int seconds = 0;                 // played from its first step to its last kept one
-    std::string id;                  // the deal's own, as its journal line names it; "" in earlier files
+    std::string id = {};             // the deal's own, as its journal line names it; "" in earlier files
     bool endUnreadable = false;      // read: its end line was damaged and is left out
 
     static constexpr int kMostSeconds = 999999999;  // what the file holds; longer is written as this

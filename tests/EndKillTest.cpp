@@ -112,7 +112,9 @@ TEST_P(EndKillTest, TheNextStartFindsTheDealOrItsWholeEnd) {
     seven.write(" 7 \r\n");
     seven.close();
     ASSERT_NO_FATAL_FAILURE(killWhileLosing(GetParam()));
-    if (GetParam() == Point::WaitingForTheJournal) EXPECT_EQ(count(), QByteArray(" 7 \r\n")) << "not raised yet";
+    if (GetParam() == Point::WaitingForTheJournal) {
+        EXPECT_EQ(count(), QByteArray(" 7 \r\n")) << "not raised yet";
+    }
 
     GameRun next(folder);
     const std::optional<KeptDeal> offered = next.results.takeInterrupted();

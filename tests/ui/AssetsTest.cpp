@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QResource>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -48,6 +49,21 @@ TEST(Assets, CardFacesAtEveryScaleInBothDecks) {
 
 // Every jack, queen and king is dressed as a figure of its own, in both decks:
 // twelve robes of twelve colours (sampled on the left shoulder).
+// The faces' 1x pixels the build stores for the first paint are the PNG
+// masters' own, pixel for pixel, in both decks.
+TEST(Assets, TheStoredFacesAreTheMastersPixelForPixel) {
+    int faces = 0;
+    for (const QString& deck : {QStringLiteral("cards"), QStringLiteral("cards4")})
+        for (const QString& name : QDir(":/" + deck).entryList({"?_?.png"})) {
+            const QString path = ":/" + deck + "/" + name;
+            ASSERT_TRUE(QResource(":/raw/" + deck + "/" + name.left(3) + ".argb").isValid()) << path.toStdString();
+            const QImage stored = ui::Artwork::load(path).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(stored, QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied)) << path.toStdString();
+            ++faces;
+        }
+    EXPECT_EQ(faces, 36 + 18);
+}
+
 TEST(Assets, TwelveDistinctCourtFigures) {
     for (const bool fourColour : {false, true}) {
         std::set<QRgb> robes;

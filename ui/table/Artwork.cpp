@@ -1,13 +1,35 @@
 #include "Artwork.h"
 
 #include <QFileInfo>
+#include <QImage>
+#include <QResource>
+#include <cstdint>
+#include <cstring>
 #include <QHash>
 
 namespace virsella::ui {
 
+QPixmap Artwork::load(const QString& path) {
+    if (path.startsWith(QLatin1String(":/cards")) && !path.contains(QLatin1Char('@'))) {
+        QString raw = path;
+        raw.replace(0, 2, QStringLiteral(":/raw/"));
+        raw.replace(raw.size() - 4, 4, QStringLiteral(".argb"));
+        const QResource stored(raw);
+        // Stored uncompressed, the pixels are read where the program lies.
+        if (stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression && stored.size() > 8) {
+            std::uint32_t size[2] = {};
+            std::memcpy(size, stored.data(), sizeof size);
+            if (stored.size() == 8 + qint64(size[0]) * size[1] * 4)
+                return QPixmap::fromImage(QImage(stored.data() + 8, int(size[0]), int(size[1]), int(size[0]) * 4,
+                                                 QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+    return QPixmap(path);
+}
+
 QPixmap Artwork::masterFor(const QString& path, const QSize& devicePixels) {
     // The masters: the picture itself, then @2x and @4x where they are drawn.
-    QPixmap best(path);
+    QPixmap best = load(path);
     for (const char* suffix : {"@2x", "@4x"}) {
         if (best.isNull() || best.width() >= devicePixels.width()) break;
         QString finer = path;

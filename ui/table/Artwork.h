@@ -24,6 +24,9 @@ public:
     // The coarsest master of a picture (":/cards/B_6.png", its @2x or @4x)
     // that is at least as wide as the screen pixels it fills, else the finest.
     static QPixmap masterFor(const QString& path, const QSize& devicePixels);
+    // A built-in picture: a face's 1x master from the pixels the build stored
+    // for it (":/raw/cards/B_6.argb", no decoding), anything else from its file.
+    static QPixmap load(const QString& path);
 };
 
 }  // namespace virsella::ui

@@ -24,10 +24,16 @@ void PictureBox::setFrameWidth(int width) {
 }
 
 void PictureBox::setResource(const QString& path) {
+    // Read when first drawn or asked for: a hidden stock costs nothing at start.
     resource_ = path;
-    source_ = QPixmap(path);
+    source_ = QPixmap();
     drawn_ = QPixmap();
     update();
+}
+
+const QPixmap& PictureBox::pixmap() const {
+    if (source_.isNull() && !resource_.isEmpty()) source_ = Artwork::load(resource_);
+    return source_;
 }
 
 void PictureBox::setPixmap(const QPixmap& pixmap) {
@@ -78,8 +84,7 @@ QRect PictureBox::pictureRect() const {
 }
 
 void PictureBox::prepare(const QSize& devicePixels, qreal ratio) {
-    QPixmap source = source_;
-    if (!resource_.isEmpty()) source = Artwork::masterFor(resource_, devicePixels);
+    QPixmap source = resource_.isEmpty() ? source_ : Artwork::masterFor(resource_, devicePixels);
     if (source.isNull() || devicePixels.isEmpty()) {
         drawn_ = QPixmap();
         return;

@@ -22,8 +22,9 @@ public:
     void setResource(const QString& path);
     // A picture of the player's: scaled smoothly to fit.
     void setPixmap(const QPixmap& pixmap);
-    // The picture at its own size (the 1x master of a built-in one).
-    const QPixmap& pixmap() const { return source_; }
+    // The picture at its own size (the 1x master of a built-in one, read when
+    // first needed).
+    const QPixmap& pixmap() const;
     // The pixmap last drawn, at the screen's pixels.
     const QPixmap& drawn() const { return drawn_; }
 
@@ -58,7 +59,7 @@ private:
     QRect pictureRect() const;
     void prepare(const QSize& devicePixels, qreal ratio);
 
-    QPixmap source_;
+    mutable QPixmap source_;
     QPixmap drawn_;
     QString resource_;
     bool framed_ = false;
