@@ -1,5 +1,7 @@
 // Renders the game's windows offscreen into PNG files (the four-colour deck in
-// in-play-four-colour.png):
+// in-play-four-colour.png; the status line with a card dragged over the pile
+// it would be laid on in status-line.png; the win box in win-box.png; the
+// window with a dark palette in dark.png):
 //   virsella-screenshot OUTPUT_FOLDER [SCALE]
 // Run it from a game folder (for the card backs of the chooser).
 
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -19,9 +22,12 @@
 #include "app/Translations.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/BackChooser.h"
+#include "SpelledOnPurpose.h"
 #include "dialogs/DealDialog.h"
+#include "dialogs/MessageBoxes.h"
 #include "help/HelpWindow.h"
 #include "play/Play.h"
+#include "table/CardTable.h"
 #include "table/PictureBox.h"
 #include "window/MainWindow.h"
 
@@ -63,6 +69,31 @@ void playSome(virsella::ProgramState& program, virsella::ui::Play& play) {
         play.click(std::string_view(step) == "S" ? 1 : 2, std::string_view(step) == "S" ? "" : step);
 }
 
+// A card that may move, held by the mouse over its left neighbour: the real
+// press and moves, through the table's own handling.
+void dragOverNeighbour(virsella::ui::CardTable& table) {
+    for (const virsella::ui::TableTarget& target : table.targets()) {
+        if (!target.movable) continue;
+        virsella::ui::PictureBox* card = table.pictureOf(target);
+        const QPoint grip(card->width() / 2, card->height() / 3);
+        const QPoint to = card->mapTo(&table, grip) - QPoint(card->width() * 3 / 4, -card->height() / 6);
+        QMouseEvent press(QEvent::MouseButtonPress, grip, card->mapToGlobal(grip), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(card, &press);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = card->mapFrom(&table, card->mapTo(&table, grip) + (to - card->mapTo(&table, grip)) * step / 4);
+            QMouseEvent move(QEvent::MouseMove, at, card->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(card, &move);
+        }
+        return;
+    }
+}
+
+void wait(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +122,34 @@ int main(int argc, char** argv) {
     window.setSwitch(virsella::ui::Command::FourColour, false);
     ok = saveWithMenu(window, QStringLiteral("mnuPlay"), folder, QStringLiteral("menu-play.png")) && ok;
     ok = saveWithMenu(window, QStringLiteral("mnuView"), folder, QStringLiteral("menu-view.png")) && ok;
+
+    window.setSwitch(virsella::ui::Command::StatusLine, true);
+    wait(200);  // the verdict, worked out on a thread of its own
+    dragOverNeighbour(*window.table());
+    ok = save(window, folder, QStringLiteral("status-line.png")) && ok;
+    window.table()->settle();
+    window.setSwitch(virsella::ui::Command::StatusLine, false);
+
+    // The win box as the game shows it, over the window.
+    QTimer::singleShot(300, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ok = save(*box, folder, QStringLiteral("win-box.png")) && ok;
+            box->close();
+        }
+    });
+    virsella::ui::MessageBoxes::question(&window, QString::fromUtf8(virsella::kWinText.data(), virsella::kWinText.size()));
+
+    // A dark palette: the menus follow it, the table keeps its colours.
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase})
+        dark.setColor(role, QColor(45, 45, 48));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, QColor(225, 225, 225));
+    dark.setColor(QPalette::Highlight, QColor(60, 110, 180));
+    QApplication::setPalette(dark);
+    ok = saveWithMenu(window, QStringLiteral("mnuView"), folder, QStringLiteral("dark.png")) && ok;
+    QApplication::setPalette(light);
 
     virsella::ui::DealDialog deal(program, &window);
     ok = save(deal, folder, QStringLiteral("deal-dialog.png")) && ok;

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Every include inside ui/ runs from a higher floor to a lower one, or stays in
+# its folder (docs/house.md draws the floors), and no file of the program is
+# over 500 lines.
+#   house_test.sh REPOSITORY_ROOT
+set -euo pipefail
+cd "$1"
+declare -A floor=([app]=5 [window]=4 [dialogs]=3 [speech]=3 [help]=3 [play]=2 [table]=1 [sound]=1 [settings]=1)
+status=0
+for file in ui/*/*.h ui/*/*.cpp; do
+    from=$(basename "$(dirname "$file")")
+    while read -r to; do
+        # Folders of the layers below (engine/solver) are below every floor.
+        [[ -z $to || $to == "$from" || ! -d ui/$to ]] && continue
+        if [[ -z ${floor[$to]:-} ]]; then
+            echo "$file includes $to/, a folder of no floor"; status=1
+        elif ((floor[$to] >= floor[$from])); then
+            echo "$file ($from, floor ${floor[$from]}) includes $to/ (floor ${floor[$to]}): not down"; status=1
+        fi
+    done < <(sed -n 's/^#include "\([a-z]*\)\/.*/\1/p' "$file")
+done
+while read -r lines file; do
+    [[ $file == total ]] && continue
+    ((lines > 500)) && { echo "$file: $lines lines, over 500"; status=1; }
+done < <(wc -l engine/*.cpp engine/*.h engine/*/*.cpp engine/*/*.h results/*.cpp results/*.h ui/*/*.cpp ui/*/*.h cli/*.cpp launcher/*.cpp tools/*/*.cpp)
+exit "$status"
