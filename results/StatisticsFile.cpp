@@ -37,11 +37,23 @@ QByteArray lineOf(const std::string& digits) {
     return QByteArray(line.data(), static_cast<qsizetype>(line.size()));
 }
 
+// Runs `change` under the count's lock; a failure is told in the update.
+StatisticsFile::Update locked(const QString& path, const std::function<std::optional<QString>(StatisticsFile::Update&)>& change) {
+    using Status = StatisticsFile::Update::Status;
+    StatisticsFile::Update update;
+    const auto failure = FileAccess::whileLocked(path, [&] { return change(update); });
+    if (failure && update.status == Status::Written) update.status = Status::Failed;
+    if (failure) {
+        update.reason = *failure;
+        update.written.clear();
+    }
+    return update;
+}
+
 }  // namespace
 
 StatisticsFile::Update StatisticsFile::addOne(const Before& before) const {
-    Update update;
-    const auto failure = FileAccess::whileLocked(path_, [&]() -> std::optional<QString> {
+    return locked(path_, [&](Update& update) -> std::optional<QString> {
         const Count count = read();
         if (count.status == Count::Status::Unreadable) {
             update.status = Update::Status::Unreadable;
@@ -58,17 +70,10 @@ StatisticsFile::Update StatisticsFile::addOne(const Before& before) const {
         }
         return FileAccess::commit(staged);
     });
-    if (failure && update.status == Update::Status::Written) update.status = Update::Status::Failed;
-    if (failure) {
-        update.reason = *failure;
-        update.written.clear();
-    }
-    return update;
 }
 
 StatisticsFile::Update StatisticsFile::finishStaged(const QString& staged) const {
-    Update update;
-    const auto failure = FileAccess::whileLocked(path_, [&]() -> std::optional<QString> {
+    return locked(path_, [&](Update& update) -> std::optional<QString> {
         if (!FileAccess::isStaged(path_, staged)) {
             update.status = Update::Status::Left;
             return std::nullopt;
@@ -87,12 +92,6 @@ StatisticsFile::Update StatisticsFile::finishStaged(const QString& staged) const
         if (auto failed = FileAccess::rename(fresh, staged)) return failed;
         return FileAccess::commit(fresh);
     });
-    if (failure && update.status == Update::Status::Written) update.status = Update::Status::Failed;
-    if (failure) {
-        update.reason = *failure;
-        update.written.clear();
-    }
-    return update;
 }
 
 void StatisticsFile::removeStaleTemporaries() const { FileAccess::removeStaleTemporaries(path_); }

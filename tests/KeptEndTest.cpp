@@ -16,22 +16,13 @@
 #include <QTemporaryDir>
 
 #include "GameFixture.h"
+#include "FileBytes.h"
 #include "solver/Solver.h"
 
 namespace virsella::test {
 namespace {
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The steps of deal 1998 to its loss: 29 stock clicks, the last one losing it.
 std::string losingSteps(int clicks) {

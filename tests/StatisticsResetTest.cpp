@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "FileAccess.h"
+#include "FileBytes.h"
 #include "Journal.h"
 #include "StatisticsFile.h"
 #include "StatisticsReset.h"
@@ -19,16 +20,7 @@
 namespace virsella::test {
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class StatisticsResetTest : public ::testing::Test {
 protected:

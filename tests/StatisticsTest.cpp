@@ -8,22 +8,14 @@
 #include <csignal>
 
 #include "CountText.h"
+#include "FileBytes.h"
 #include "GameFixture.h"
 #include "StatisticsFile.h"
 
 namespace virsella::test {
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 TEST(CountText, FirstField) {
     struct Case { const char* text; const char* field; };

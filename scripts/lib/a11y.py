@@ -103,6 +103,13 @@ def table_buttons(frame):
     return [table.getChildAtIndex(i).name for i in range(table.childCount)]
 
 
+def window_id():
+    """The X window of the game, once it is there."""
+    found = subprocess.run(["xdotool", "search", "--sync", "--name", "Вирселлы"], capture_output=True, text=True,
+                           timeout=60).stdout.split()
+    return found[0]
+
+
 def activate_game():
     subprocess.run(["xdotool", "search", "--sync", "--name", "Вирселлы", "windowactivate", "--sync"], check=False)
 

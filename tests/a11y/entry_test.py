@@ -11,7 +11,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib"))
-from a11y import start_game  # noqa: E402
+from a11y import start_game, window_id  # noqa: E402
 
 
 def main():
@@ -24,8 +24,7 @@ def main():
         return 1
     game = start_game()
     try:
-        window = subprocess.run(["xdotool", "search", "--sync", "--name", "Вирселлы"], capture_output=True, text=True,
-                                timeout=60).stdout.split()[0]
+        window = window_id()
         shown = subprocess.run(["xprop", "-id", window, "WM_CLASS"], capture_output=True, text=True, check=True).stdout
     finally:
         game.terminate()

@@ -11,13 +11,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib"))
-from a11y import key, start_game  # noqa: E402
-
-
-def window_id():
-    found = subprocess.run(["xdotool", "search", "--sync", "--name", "Вирселлы"], capture_output=True, text=True,
-                           timeout=60).stdout.split()
-    return found[0]
+from a11y import key, start_game, window_id  # noqa: E402
 
 
 def icon(window):

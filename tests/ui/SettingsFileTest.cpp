@@ -17,21 +17,13 @@
 #include <unistd.h>
 
 #include "WindowFixture.h"
+#include "FileBytes.h"
 #include "settings/Preferences.h"
 
 namespace virsella::test {
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class SettingsFileTest : public ::testing::Test {
 protected:
