@@ -107,6 +107,13 @@ Target writeTarget(const QString& path) {
     return target;
 }
 
+// The file opened and locked is still the one at the path: not replaced
+// (renamed over) while its lock was waited for.
+bool stillThere(const QByteArray& path, const struct stat& opened) {
+    struct stat now {};
+    return ::stat(path.constData(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino;
+}
+
 mode_t newFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -293,9 +300,7 @@ std::optional<QString> FileAccess::whileLocked(const QString& path, const Change
         if (::fstat(file.fd, &locked) != 0) return reasonOf(errno);
         if (!S_ISREG(locked.st_mode)) return QStringLiteral("это не обычный файл");
         if (auto busy = FileLock::lock(file.fd)) return busy;
-        struct stat now {};
-        if (::stat(target.path.constData(), &now) == 0 && now.st_dev == locked.st_dev && now.st_ino == locked.st_ino)
-            return change();
+        if (stillThere(target.path, locked)) return change();
         // Replaced while this waited: the next lock is on the new file.
     }
 }
@@ -314,8 +319,7 @@ std::optional<QString> FileAccess::appendLine(const QString& path, const QByteAr
         if (auto busy = FileLock::lock(file.fd)) return busy;
         // A file replaced while this waited (the statistics started afresh)
         // takes the line in its new place.
-        struct stat now {};
-        if (::stat(target.path.constData(), &now) != 0 || now.st_dev != info.st_dev || now.st_ino != info.st_ino) continue;
+        if (!stillThere(target.path, info)) continue;
         if (::fstat(file.fd, &info) != 0) return reasonOf(errno);
         QByteArray data = line;
         char last = '\n';

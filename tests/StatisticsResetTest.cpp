@@ -88,23 +88,26 @@ TEST_F(StatisticsResetTest, ACountThatCannotBeWrittenIsToldAndTheJournalStays) {
 TEST_F(StatisticsResetTest, AnotherWindowsLinesAndCountsAreNeverLost) {
     const Journal journal(path("Virsella.log"));
     const StatisticsFile count(path("Virsella.hi"));
-    constexpr int kDeals = 40;
-    std::atomic<bool> done{false};
+    // The other window ends deals all along; this one starts afresh a set number
+    // of times, once the other has ended its first: no pace of either is assumed.
+    constexpr int kResets = 12;
+    std::atomic<bool> stop{false};
+    std::atomic<int> deals{0};
     std::thread other([&] {
-        for (int i = 0; i < kDeals; ++i) {
-            JournalEntry entry{"2026-12-13 14:05:31", std::to_string(i), JournalEntry::Result::Lost, 1, 29, false, 0u, 5};
+        while (!stop) {
+            JournalEntry entry{"2026-12-13 14:05:31", std::to_string(deals.load()), JournalEntry::Result::Lost, 1, 29, false, 0u, 5};
             EXPECT_FALSE(journal.append(entry));
             EXPECT_EQ(count.addOne().status, StatisticsFile::Update::Status::Written);
+            ++deals;
         }
-        done = true;
     });
-    int resets = 0;
-    while (!done) {
+    while (deals == 0) std::this_thread::yield();
+    for (int i = 0; i < kResets; ++i) {
         EXPECT_TRUE(reset().done);
-        ++resets;
         // Room for the other window between resets, as a player's clicks leave it.
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
+    stop = true;
     other.join();
     int lines = 0;
     long long counted = 0;
@@ -117,9 +120,8 @@ TEST_F(StatisticsResetTest, AnotherWindowsLinesAndCountsAreNeverLost) {
             counted += StatisticsFile(path(name)).read().text.empty() ? 0 : std::stoll(StatisticsFile(path(name)).read().text);
         }
     }
-    EXPECT_GT(resets, 1);
-    EXPECT_EQ(lines, kDeals);
-    EXPECT_EQ(counted, kDeals);
+    EXPECT_EQ(lines, deals.load());
+    EXPECT_EQ(counted, deals.load());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <functional>
 
 #include "SpelledOnPurpose.h"
 #include "WindowFixture.h"
@@ -26,16 +27,26 @@ namespace {
 
 QScrollArea* scrollArea(ui::MainWindow& window) { return window.findChild<QScrollArea*>(); }
 
-// Until the window manager has framed the window and the game has answered.
+// Until the window manager has framed the window.
 void waitForFrame(ui::MainWindow& window) {
     (void)QTest::qWaitFor([&] { return window.frameGeometry().size() != window.geometry().size(); }, 5000);
-    QTest::qWait(300);
+}
+
+// The window manager answers a new size in its own time: waited for, not
+// slept on (a miss shows in the checks that follow).
+void waitUntil(const std::function<bool()>& done) { (void)QTest::qWaitFor(done, 5000); }
+
+bool wholeTableShown(ui::MainWindow& window) {
+    QScrollArea* area = scrollArea(window);
+    return !area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible() &&
+           QRect(QPoint(), area->viewport()->size()).contains(window.table()->stock()->geometry());
 }
 
 // The table the game sized its window for shows whole: no scroll bar, every
 // card and the stock inside the window.
 void expectWholeTable(ui::MainWindow& window, const char* what) {
     SCOPED_TRACE(what);
+    waitUntil([&] { return wholeTableShown(window); });
     QScrollArea* area = scrollArea(window);
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
@@ -53,7 +64,6 @@ TEST_F(AnyScale, TheTableFitsTheWindowMadeForIt) {
         window->setScalePercent(percent);
         const QSize framed = window->frameGeometry().size();
         if (framed.width() > available.width() || framed.height() > available.height()) continue;
-        QTest::qWait(300);  // the window manager's answer to the new size
         expectWholeTable(*window, QStringLiteral("%1 %").arg(percent).toUtf8().constData());
         startDeal(13);
         window->table()->setFocus();
@@ -62,7 +72,6 @@ TEST_F(AnyScale, TheTableFitsTheWindowMadeForIt) {
     }
     window->setScalePercent(ui::Preferences::kFit);
     window->resize(1000, 700);
-    QTest::qWait(300);
     expectWholeTable(*window, "fitted");
 }
 
@@ -70,8 +79,8 @@ TEST_F(AnyScale, TheTableFitsTheWindowMadeForIt) {
 TEST_F(AnyScale, ASmallWindowScrollsToTheStock) {
     window->setScalePercent(100);
     window->resize(300, 200);
-    QTest::qWait(300);
     QScrollArea* area = scrollArea(*window);
+    waitUntil([&] { return area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible(); });
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
     area->ensureWidgetVisible(window->table()->stock(), 0, 0);
@@ -100,7 +109,7 @@ TEST_F(AnyScale, ADenseScreenGetsPicturesDrawnForIt) {
     for (const int percent : {100, 200}) {
         ui::AboutBox about(program, window.get(), percent / 100.0);
         about.show();
-        QTest::qWait(50);
+        waitUntil([&] { return about.shownCell() >= 0; });
         const QSize size(60 * percent / 100, 45 * percent / 100);
         EXPECT_EQ(about.picture()->size(), size);
         const QPixmap cell = about.picture()->pixmap();
@@ -144,6 +153,7 @@ TEST(SmallScreen, ARememberedScaleGivesWayToOneThatFits) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     waitForFrame(window);
     const QRect available = window.screen()->availableGeometry();
+    waitUntil([&] { return available.contains(window.frameGeometry()) && window.table()->scale() == 1.5; });
     EXPECT_TRUE(available.contains(window.frameGeometry()))
         << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " on " << available.width() << "x"
         << available.height();
@@ -153,7 +163,7 @@ TEST(SmallScreen, ARememberedScaleGivesWayToOneThatFits) {
     expectWholeTable(window, "150 %");
     // Chosen now, it stands, and the table scrolls.
     window.action(ui::Command::Scale200)->trigger();
-    QTest::qWait(300);
+    waitUntil([&] { return available.contains(window.frameGeometry()); });
     EXPECT_EQ(window.table()->scale(), 2.0);
     EXPECT_TRUE(available.contains(window.frameGeometry()));
 }

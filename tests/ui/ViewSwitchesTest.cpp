@@ -141,10 +141,10 @@ TEST_F(ViewSwitchesTest, ARefusalWithoutABoxOnRequest) {
     window->action(ui::Command::QuietRefusal)->trigger();
     EXPECT_TRUE(ui::Preferences::quietRefusal());
     clickSlot(1);
-    QTest::qWait(30);
+    EXPECT_TRUE(card(first)->refusalCued()) << "a cue on the card";
+    QTest::qWait(30);  // a box, were there one, would be seen by now
     EXPECT_TRUE(answerer.boxes().empty());
     EXPECT_TRUE(answerer.unexpected().empty());
-    EXPECT_TRUE(card(first)->refusalCued()) << "a cue on the card";
     EXPECT_EQ(take(), QStringList({"Этот ход недопустим!"})) << "a screen reader hears the same words";
     EXPECT_EQ(game().table(), before);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !card(first)->refusalCued(); }, 2000)) << "for a moment only";

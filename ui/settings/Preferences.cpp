@@ -14,15 +14,9 @@ namespace virsella::ui {
 namespace {
 const QByteArray kSection = "table";
 
-// A value of the settings file, or nothing when the file does not set it or
-// is no regular file of a settings file's size (read whole, a FIFO would block).
-std::optional<QByteArray> stored(const QByteArray& key) {
-    const FileAccess::Read file = FileAccess::read(Preferences::filePath(), Preferences::kFileLimit);
-    return file.ok() ? settingOf(file.bytes, kSection, key) : std::nullopt;
-}
 // A switch of the settings file: off unless it says "true" (or "1").
-bool storedSwitch(const QByteArray& key) {
-    const QByteArray on = stored(key).value_or("false");
+bool isOn(const QByteArray& text, const QByteArray& key) {
+    const QByteArray on = settingOf(text, kSection, key).value_or("false");
     return on == "true" || on == "1";
 }
 }  // namespace
@@ -34,34 +28,36 @@ QString Preferences::filePath() {
 
 void Preferences::removeStaleTemporaries() { FileAccess::removeStaleTemporaries(filePath()); }
 
-int Preferences::scalePercent() {
+Preferences::Choices Preferences::read() {
+    // Read whole only when it is a regular file of a settings file's size (a FIFO would block).
+    const FileAccess::Read file = FileAccess::read(filePath(), kFileLimit);
+    Choices choices;
+    if (!file.ok()) return choices;
     bool number = false;
-    const int percent = stored("scale").value_or("100").toInt(&number);
+    const int percent = settingOf(file.bytes, kSection, "scale").value_or("100").toInt(&number);
     // Not a number is no choice: never read as 0, which fits the table to the window.
-    if (!number) return 100;
-    return std::find(std::begin(kScales), std::end(kScales), percent) != std::end(kScales) ? percent : 100;
+    if (number && std::find(std::begin(kScales), std::end(kScales), percent) != std::end(kScales))
+        choices.scalePercent = percent;
+    choices.fourColour = isOn(file.bytes, "fourColour");
+    choices.smoothMoves = isOn(file.bytes, "smoothMoves");
+    choices.statusLine = isOn(file.bytes, "statusLine");
+    choices.quietRefusal = isOn(file.bytes, "quietRefusal");
+    choices.fullScreen = isOn(file.bytes, "fullScreen");
+    return choices;
 }
 
+int Preferences::scalePercent() { return read().scalePercent; }
+bool Preferences::fourColour() { return read().fourColour; }
+bool Preferences::smoothMoves() { return read().smoothMoves; }
+bool Preferences::statusLine() { return read().statusLine; }
+bool Preferences::quietRefusal() { return read().quietRefusal; }
+bool Preferences::fullScreen() { return read().fullScreen; }
+
 std::optional<QString> Preferences::setScalePercent(int percent) { return store("scale", QByteArray::number(percent)); }
-
-bool Preferences::fourColour() { return storedSwitch("fourColour"); }
-
-bool Preferences::smoothMoves() { return storedSwitch("smoothMoves"); }
-
-std::optional<QString> Preferences::setSmoothMoves(bool on) { return store("smoothMoves", on ? "true" : "false"); }
-
 std::optional<QString> Preferences::setFourColour(bool on) { return store("fourColour", on ? "true" : "false"); }
-
-bool Preferences::statusLine() { return storedSwitch("statusLine"); }
-
+std::optional<QString> Preferences::setSmoothMoves(bool on) { return store("smoothMoves", on ? "true" : "false"); }
 std::optional<QString> Preferences::setStatusLine(bool on) { return store("statusLine", on ? "true" : "false"); }
-
-bool Preferences::quietRefusal() { return storedSwitch("quietRefusal"); }
-
 std::optional<QString> Preferences::setQuietRefusal(bool on) { return store("quietRefusal", on ? "true" : "false"); }
-
-bool Preferences::fullScreen() { return storedSwitch("fullScreen"); }
-
 std::optional<QString> Preferences::setFullScreen(bool on) { return store("fullScreen", on ? "true" : "false"); }
 
 std::optional<QString> Preferences::problem() {

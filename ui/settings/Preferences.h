@@ -23,6 +23,17 @@ public:
     // Clears away what a save killed mid-way left beside the settings file.
     static void removeStaleTemporaries();
 
+    // Every choice the file keeps, from one reading of it (the game's start).
+    struct Choices {
+        int scalePercent = 100;
+        bool fourColour = false;
+        bool smoothMoves = false;
+        bool statusLine = false;
+        bool quietRefusal = false;
+        bool fullScreen = false;
+    };
+    static Choices read();
+
     // 100, 150, 200 or kFit; 100 unless the player chose otherwise.
     static int scalePercent();
     static std::optional<QString> setScalePercent(int percent);

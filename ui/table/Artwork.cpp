@@ -5,7 +5,6 @@
 #include <QResource>
 #include <cstdint>
 #include <cstring>
-#include <QHash>
 
 namespace virsella::ui {
 
@@ -69,12 +68,9 @@ QIcon Artwork::iconFrame(int frame) {
 QIcon Artwork::aboutIcon() { return iconInTwoSizes(QStringLiteral("about")); }
 
 QPixmap Artwork::beaconCell(int cell, const QSize& devicePixels) {
-    // The strip's masters, each decoded once: the box ticks every 16 ms.
-    static QHash<int, QPixmap> strips;
+    // The strip's masters are decoded once: QPixmap keeps them in its cache.
     const QSize wanted = devicePixels.isEmpty() ? QSize(60, 45) : devicePixels;
-    const QPixmap master = masterFor(QStringLiteral(":/beacon.png"), QSize(wanted.width() * 16, wanted.height()));
-    QPixmap& strip = strips[master.width()];
-    if (strip.isNull()) strip = master;
+    const QPixmap strip = masterFor(QStringLiteral(":/beacon.png"), QSize(wanted.width() * 16, wanted.height()));
     const int factor = std::max(1, static_cast<int>(strip.width() / 960));
     const QPixmap picture = strip.copy(cell * 60 * factor, 0, 60 * factor, 45 * factor);
     return picture.size() == wanted ? picture : picture.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -194,9 +194,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::applyPreferences() {
     Preferences::removeStaleTemporaries();
-    for (const ViewSwitch& view : viewSwitches()) setSwitch(view.command, view.stored());
+    const Preferences::Choices choices = Preferences::read();
+    for (const ViewSwitch& view : viewSwitches()) setSwitch(view.command, choices.*view.stored);
     // A scale remembered from a larger screen steps down until the window fits this one.
-    scale_->remember(Preferences::scalePercent());
+    scale_->remember(choices.scalePercent);
 }
 
 void MainWindow::setSwitch(Command command, bool on) {

@@ -1,17 +1,15 @@
 #include "ViewSwitches.h"
 
-#include "settings/Preferences.h"
-
 namespace virsella::ui {
 
 namespace {
 
 constexpr ViewSwitch kSwitches[] = {
-    {Command::FullScreen, &Preferences::fullScreen, &Preferences::setFullScreen},
-    {Command::FourColour, &Preferences::fourColour, &Preferences::setFourColour},
-    {Command::SmoothMoves, &Preferences::smoothMoves, &Preferences::setSmoothMoves},
-    {Command::StatusLine, &Preferences::statusLine, &Preferences::setStatusLine},
-    {Command::QuietRefusal, &Preferences::quietRefusal, &Preferences::setQuietRefusal},
+    {Command::FullScreen, &Preferences::Choices::fullScreen, &Preferences::setFullScreen},
+    {Command::FourColour, &Preferences::Choices::fourColour, &Preferences::setFourColour},
+    {Command::SmoothMoves, &Preferences::Choices::smoothMoves, &Preferences::setSmoothMoves},
+    {Command::StatusLine, &Preferences::Choices::statusLine, &Preferences::setStatusLine},
+    {Command::QuietRefusal, &Preferences::Choices::quietRefusal, &Preferences::setQuietRefusal},
 };
 
 }  // namespace

@@ -7,12 +7,13 @@
 #include <span>
 
 #include "MenuTable.h"
+#include "settings/Preferences.h"
 
 namespace virsella::ui {
 
 struct ViewSwitch {
     Command command;
-    bool (*stored)();
+    bool Preferences::Choices::*stored;
     std::optional<QString> (*store)(bool on);  // why it could not be kept, if it could not
 };
 
