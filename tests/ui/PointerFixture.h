@@ -56,6 +56,19 @@ protected:
         release(at);
     }
 
+    // Two taps of a finger, quick enough to be a double tap: Qt makes mouse
+    // events of them, the second press a double click.
+    void doubleTap(QPoint at) {
+        static QPointingDevice* finger = QTest::createTouchDevice();
+        QWindow* handle = window->windowHandle();
+        const QPoint local = table()->mapTo(window.get(), at);
+        for (int tap = 0; tap < 2; ++tap) {
+            QTest::touchEvent(handle, finger).press(0, local, handle);
+            QTest::touchEvent(handle, finger).release(0, local, handle);
+            QCoreApplication::processEvents();
+        }
+    }
+
     // A key as the window system delivers it: to the widget with the keyboard,
     // through the window's shortcuts.
     void windowKey(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

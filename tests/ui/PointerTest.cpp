@@ -25,9 +25,9 @@ constexpr int kUnmovable = 2;
 constexpr int kDealt = 8;    // the card the last stock click dealt: it glides there when cards glide
 constexpr int kBareSlot = 20;  // a stretch of green in the third row
 
-enum class Gesture { Click, DoubleClick, DragToNeighbour, DragFarOff, PressHereReleaseThere };
+enum class Gesture { Click, DoubleClick, DoubleTap, DragToNeighbour, DragFarOff, PressHereReleaseThere };
 enum class Place { Movable, Neighbour, Unmovable, NextRight, Stock, Green, Dealt };
-enum class Effect { Nothing, Moved, MovedThenTheNextToo, Refused, Dealt };
+enum class Effect { Nothing, Moved, Refused, Dealt };
 
 struct PressCase {
     const char* name;
@@ -51,9 +51,16 @@ const PressCase kPressCases[] = {
     {"PressTheGreenLetGoOnACard", Gesture::PressHereReleaseThere, Place::Green, Place::Movable, Effect::Nothing},
     // Where the dealt card lands: the green while it is on its way, the card at rest.
     {"ClickWhereTheDealtCardLands", Gesture::Click, Place::Dealt, Place::Dealt, Effect::Refused},
-    // The second click meets the ten of clubs, which closed up into slot 6 and
-    // may move onto the eight of hearts: the eight is laid once, never twice.
-    {"DoubleClickOnACardThatMayMove", Gesture::DoubleClick, Place::Movable, Place::Movable, Effect::MovedThenTheNextToo},
+    // A double click is one click. Under the second press lies the ten of
+    // clubs, which closed up into slot 6 and may move onto the eight of hearts:
+    // it stays. On the stock one card is dealt, not two; on a card that may
+    // not move the refusal is told once.
+    {"DoubleClickOnACardThatMayMove", Gesture::DoubleClick, Place::Movable, Place::Movable, Effect::Moved},
+    {"DoubleClickOnTheStock", Gesture::DoubleClick, Place::Stock, Place::Stock, Effect::Dealt},
+    {"DoubleClickOnACardThatCannotMove", Gesture::DoubleClick, Place::Unmovable, Place::Unmovable, Effect::Refused},
+    {"DoubleClickOnTheGreen", Gesture::DoubleClick, Place::Green, Place::Green, Effect::Nothing},
+    {"DoubleTapOnACardThatMayMove", Gesture::DoubleTap, Place::Movable, Place::Movable, Effect::Moved},
+    {"DoubleTapOnTheStock", Gesture::DoubleTap, Place::Stock, Place::Stock, Effect::Dealt},
 };
 
 class PressTest : public PointerFixture, public ::testing::WithParamInterface<std::tuple<PressCase, bool>> {
@@ -88,6 +95,7 @@ TEST_P(PressTest, ThePressBelongsToWhatLiesUnderThePointerAtRest) {
     switch (pressCase.gesture) {
     case Gesture::Click: click(at); break;
     case Gesture::DoubleClick: doubleClick(at); break;
+    case Gesture::DoubleTap: doubleTap(at); break;
     case Gesture::DragToNeighbour: drag(at, slotPoint(kNeighbour)); break;
     case Gesture::DragFarOff: drag(at, slotPoint(kBareSlot) + QPoint(0, 150)); break;
     case Gesture::PressHereReleaseThere:
@@ -108,10 +116,6 @@ TEST_P(PressTest, ThePressBelongsToWhatLiesUnderThePointerAtRest) {
         EXPECT_EQ(now().topCard(kNeighbour), "H8");
         EXPECT_EQ(now().PileSize[kNeighbour], 2);
         EXPECT_EQ(now().NextSlot, before.NextSlot - 1);
-        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(", ").toStdString();
-        break;
-    case Effect::MovedThenTheNextToo:
-        EXPECT_EQ(now().PileCards[kNeighbour], before.PileCards[kNeighbour] + before.PileCards[kMovable] + before.PileCards[kMovable + 1]);
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join(", ").toStdString();
         break;
     case Effect::Refused:

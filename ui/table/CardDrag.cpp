@@ -17,7 +17,13 @@ int area(const QRect& rect) { return rect.isEmpty() ? 0 : rect.width() * rect.he
 
 CardDrag::CardDrag(CardTable& table, CardGlide& glide) : table_(table), glide_(glide) {}
 
-void CardDrag::press(QPoint at, Qt::MouseButton button) {
+void CardDrag::press(QPoint at, Qt::MouseButton button, Press kind) {
+    if (kind == Press::SecondOfDouble) {
+        // The first press and its release were the click; this one neither
+        // stops a glide nor gives its release anything to act on.
+        if (!dragging_) pressed_ = nullptr;
+        return;
+    }
     // Cards in flight stand still first, so the press meets what the player sees settle.
     glide_.finish();
     if (button != Qt::LeftButton || dragging_) return;

@@ -1,8 +1,9 @@
 #pragma once
-// The mouse on the table. Every press, single or double, on a card, on the
-// stock or on the green, takes one path: a glide under way ends first, and
-// the press then belongs to the picture under the pointer with every card at
-// rest. Let go over that same picture it is the picture's click; a card that
+// The mouse on the table. Every press on a card, on the stock or on the
+// green takes one path: a glide under way ends first, and the press then
+// belongs to the picture under the pointer with every card at rest. The
+// second press of a double click does nothing at all, nor does its release:
+// one double click is one click, whatever has moved under the pointer. Let go over that same picture it is the picture's click; a card that
 // may move can be dragged instead, and it is laid onto its left neighbour
 // when it is let go covering that pile more than any other (the pile is lit
 // while it would be). A release never acts on a picture that was not pressed.
@@ -21,7 +22,8 @@ public:
     CardDrag(CardTable& table, CardGlide& glide);
 
     // A button went down, the pointer moved, a button came up: at a point of the table.
-    void press(QPoint at, Qt::MouseButton button);
+    enum class Press { Single, SecondOfDouble };
+    void press(QPoint at, Qt::MouseButton button, Press kind = Press::Single);
     // True while the event moves a dragged card.
     bool move(QPoint at, Qt::MouseButtons buttons);
     void release(QPoint at, Qt::MouseButton button);

@@ -17,6 +17,10 @@ namespace virsella::ui {
 
 namespace {
 
+CardDrag::Press pressKind(QEvent::Type type) {
+    return type == QEvent::MouseButtonDblClick ? CardDrag::Press::SecondOfDouble : CardDrag::Press::Single;
+}
+
 const QColor kTableGreen(0, 128, 0);
 
 // The four lines just beyond the table at its load size; they show only when the
@@ -290,7 +294,7 @@ bool CardTable::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // The picture takes the press too, so it does not pass on to the table.
-        drag_->press(at(), static_cast<QMouseEvent*>(event)->button());
+        drag_->press(at(), static_cast<QMouseEvent*>(event)->button(), pressKind(event->type()));
         return false;
     case QEvent::MouseMove: return drag_->move(at(), static_cast<QMouseEvent*>(event)->buttons());
     case QEvent::MouseButtonRelease:
@@ -302,7 +306,9 @@ bool CardTable::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CardTable::mousePressEvent(QMouseEvent* event) { drag_->press(event->position().toPoint(), event->button()); }
-void CardTable::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void CardTable::mouseDoubleClickEvent(QMouseEvent* event) {
+    drag_->press(event->position().toPoint(), event->button(), CardDrag::Press::SecondOfDouble);
+}
 void CardTable::mouseMoveEvent(QMouseEvent* event) { drag_->move(event->position().toPoint(), event->buttons()); }
 void CardTable::mouseReleaseEvent(QMouseEvent* event) { drag_->release(event->position().toPoint(), event->button()); }
 
