@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
 #include <climits>
@@ -40,15 +41,23 @@ struct Descriptor {
     }
 };
 
-bool writeAll(int fd, const char* data, qint64 size) {
+// Writes every byte, at `offset` or (with -1) where the file stands; a write
+// that stops short without an error is told as the disk being full.
+bool writeAll(int fd, const char* data, qint64 size, qint64 offset = -1) {
     while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        const ssize_t written = offset < 0 ? ::write(fd, data, static_cast<size_t>(size))
+                                           : ::pwrite(fd, data, static_cast<size_t>(size), offset);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
         }
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         data += written;
         size -= written;
+        if (offset >= 0) offset += written;
     }
     return true;
 }
@@ -114,21 +123,44 @@ bool stillThere(const QByteArray& path, const struct stat& opened) {
     return ::stat(path.constData(), &now) == 0 && now.st_dev == opened.st_dev && now.st_ino == opened.st_ino;
 }
 
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// A new file is made with 0666 and the kernel takes the umask off: the umask
+// is never read, so no other thread's new file is made with a wrong one.
+constexpr mode_t kNewFileMode = 0666;
+
+// Six letters or digits, as mkstemp would choose them.
+QByteArray randomLetters() {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray letters(6, '0');
+    for (char& letter : letters) letter = kLetters[QRandomGenerator::global()->bounded(62)];
+    return letters;
+}
+
+// Makes a new file of this name, never one already there.
+int createNew(const QByteArray& path) {
+    return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, kNewFileMode);
 }
 
 // The contents written in full and synced beside the target, under a name of
-// their own, not yet in its place.
-std::optional<QString> stageAt(const Target& target, const QByteArray& contents, FileAccess::Staged& staged) {
-    QByteArray temporary = target.folder + '/' + QFile::encodeName(FileAccess::temporaryPrefix(QFile::decodeName(target.name))) + "XXXXXX";
-    Descriptor file{::mkostemp(temporary.data(), O_CLOEXEC)};
+// their own, not yet in its place: the temporary prefix and six random
+// letters, or the prefix of `suffix` when one is given.
+std::optional<QString> stageAt(const Target& target, const QByteArray& contents, FileAccess::Staged& staged,
+                               const QString& suffix = {}) {
+    const QByteArray prefix = target.folder + '/' + QFile::encodeName(FileAccess::temporaryPrefix(QFile::decodeName(target.name)));
+    QByteArray temporary;
+    Descriptor file;
+    if (!suffix.isEmpty()) {
+        temporary = target.folder + '/' + QFile::encodeName(FileAccess::stagedName(QFile::decodeName(target.name), suffix));
+        file.fd = createNew(temporary);
+    } else {
+        for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
+            temporary = prefix + randomLetters();
+            file.fd = createNew(temporary);
+            if (file.fd < 0 && errno != EEXIST) break;
+        }
+    }
     if (file.fd < 0) return FileAccess::reasonOf(errno);
-    const mode_t mode = target.exists ? (target.mode & 0777) : newFileMode();
     int error = 0;
-    if (::fchmod(file.fd, mode) != 0 || !writeAll(file.fd, contents.constData(), contents.size()) ||
+    if ((target.exists && ::fchmod(file.fd, target.mode & 0777) != 0) || !writeAll(file.fd, contents.constData(), contents.size()) ||
         ::fsync(file.fd) != 0 || ::close(file.release()) != 0)
         error = errno;
     if (error != 0) {
@@ -224,16 +256,16 @@ std::optional<QString> FileAccess::replace(const QString& path, const QByteArray
     return commit(staged);
 }
 
-std::optional<QString> FileAccess::stage(const QString& path, const QByteArray& contents, Staged& staged) {
+std::optional<QString> FileAccess::stage(const QString& path, const QByteArray& contents, Staged& staged, const QString& suffix) {
     const Target target = writeTarget(path);
     if (!target.refusal.isEmpty()) return target.refusal;
-    return stageAt(target, contents, staged);
+    return stageAt(target, contents, staged, suffix);
 }
 
-std::optional<QString> FileAccess::commit(const Staged& staged) {
+std::optional<QString> FileAccess::commit(const Staged& staged, Failure failure) {
     if (::rename(staged.temporary.constData(), staged.target.constData()) != 0) {
         const int error = errno;
-        ::unlink(staged.temporary.constData());
+        if (failure == Failure::RemoveStaged) ::unlink(staged.temporary.constData());
         return reasonOf(error);
     }
     // The rename is durable only once the folder is synced too. The new file is
@@ -251,6 +283,33 @@ bool FileAccess::isStaged(const QString& path, const QString& name) {
     if (!target.refusal.isEmpty() || name.contains(QLatin1Char('/'))) return false;
     struct stat info {};
     return ::lstat((target.folder + '/' + QFile::encodeName(name)).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+QString FileAccess::stagedNameFor(const QString& path, const QString& suffix) {
+    const Target target = writeTarget(path);
+    return target.refusal.isEmpty() ? stagedName(QFile::decodeName(target.name), suffix) : QString();
+}
+
+QStringList FileAccess::stagedFiles(const QString& path, const QString& suffixPattern) {
+    const Target target = writeTarget(path);
+    if (!target.refusal.isEmpty()) return {};
+    const QRegularExpression staged(QStringLiteral("^%1(?:%2)$")
+                                        .arg(QRegularExpression::escape(stagedName(QFile::decodeName(target.name), QString())),
+                                             suffixPattern));
+    QStringList found;
+    const QDir folder(QFile::decodeName(target.folder));
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        struct stat info {};
+        if (staged.match(entry).hasMatch() && ::lstat(QFile::encodeName(folder.filePath(entry)).constData(), &info) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            found << entry;
+    }
+    return found;
+}
+
+void FileAccess::removeStaged(const QString& path, const QString& name) {
+    const Target target = writeTarget(path);
+    if (target.refusal.isEmpty() && !name.contains(QLatin1Char('/'))) ::unlink((target.folder + '/' + QFile::encodeName(name)).constData());
 }
 
 std::optional<QString> FileAccess::rename(Staged& staged, const QString& name) {
@@ -271,10 +330,19 @@ std::optional<QString> FileAccess::overwrite(const QByteArray& path, const QByte
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) return reasonOf(errno);
     if (!S_ISREG(info.st_mode)) return QStringLiteral("это не обычный файл");
-    // Longer first, then cut to its length: a crash midway leaves the new
-    // text with, at worst, the old one's tail after it.
-    if (::pwrite(file.fd, contents.constData(), static_cast<size_t>(contents.size()), 0) != contents.size() ||
-        ::ftruncate(file.fd, contents.size()) != 0 || ::fsync(file.fd) != 0)
+    // A shorter text is written first over the old one's whole length, its end
+    // filled with blank lines, and synced; only then is the file cut. A crash
+    // between the two leaves blank lines after the new text, never a stray
+    // piece of the old one that could read as a line of its own.
+    QByteArray padded = contents;
+    if (info.st_size > contents.size()) padded.append(QByteArray(info.st_size - contents.size(), '\n'));
+    // A longer text gets its room first, so a full disk leaves the old text whole.
+    if (padded.size() > info.st_size) {
+        const int error = ::posix_fallocate(file.fd, 0, padded.size());
+        if (error != 0 && error != EOPNOTSUPP && error != EINVAL) return reasonOf(error);
+    }
+    if (!writeAll(file.fd, padded.constData(), padded.size(), 0) || ::fsync(file.fd) != 0) return reasonOf(errno);
+    if (padded.size() != contents.size() && (::ftruncate(file.fd, contents.size()) != 0 || ::fsync(file.fd) != 0))
         return reasonOf(errno);
     return std::nullopt;
 }
@@ -289,7 +357,7 @@ std::optional<QString> FileAccess::whileLocked(const QString& path, const Change
         // A file that cannot be written is refused by the change itself, with its reason.
         if (!target.refusal.isEmpty()) return change();
         Descriptor file{::open(target.path.constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                               newFileMode())};
+                               kNewFileMode)};
         if (file.fd < 0 && errno == EACCES) {
             // A file the player may write but not read is locked through writing.
             file.fd = ::open(target.path.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
@@ -310,7 +378,7 @@ std::optional<QString> FileAccess::appendLine(const QString& path, const QByteAr
         const Target target = writeTarget(path);
         if (!target.refusal.isEmpty()) return target.refusal;
         Descriptor file{::open(target.path.constData(),
-                               O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666)};
+                               O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, kNewFileMode)};
         if (file.fd < 0) return reasonOf(errno);
         struct stat info {};
         if (::fstat(file.fd, &info) != 0) return reasonOf(errno);
@@ -331,8 +399,64 @@ std::optional<QString> FileAccess::appendLine(const QString& path, const QByteAr
     }
 }
 
-QString FileAccess::temporaryPrefix(const QString& name) {
-    return QLatin1Char('.') + name + QStringLiteral(".virsella-new-");
+std::optional<QString> FileAccess::keepAs(const QString& from, const QString& to, qint64 limit) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    // Through a link to the file it names: a link to the link would be written through later.
+    if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0) {
+        syncFolder(target.left(std::max<qsizetype>(target.lastIndexOf('/'), 1)));
+        return std::nullopt;
+    }
+    if (errno == EEXIST) return reasonOf(EEXIST);
+    const Read file = read(from, limit, Part::Head);
+    if (!file.ok()) return file.reason;
+    Descriptor copy{createNew(target)};
+    if (copy.fd < 0) return reasonOf(errno);
+    if (!writeAll(copy.fd, file.bytes.constData(), file.bytes.size()) || ::fsync(copy.fd) != 0) {
+        const int error = errno;
+        ::unlink(target.constData());
+        return reasonOf(error);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> FileAccess::renameToNew(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
+        // A file system that cannot rename so: a second name, then the first one gone.
+        if (errno != EINVAL && errno != ENOSYS) return reasonOf(errno);
+        if (::link(source.constData(), target.constData()) != 0) return reasonOf(errno);
+        ::unlink(source.constData());
+    }
+    syncFolder(target.left(std::max<qsizetype>(target.lastIndexOf('/'), 1)));
+    return std::nullopt;
+}
+
+std::optional<FileAccess::Identity> FileAccess::identity(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return Identity{static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
+}
+
+std::optional<QString> FileAccess::cut(const QString& path, qint64 size) {
+    Descriptor file{::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY)};
+    struct stat info {};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0) return reasonOf(errno);
+    if (!S_ISREG(info.st_mode)) return QStringLiteral("это не обычный файл");
+    if (::ftruncate(file.fd, size) != 0 || ::fsync(file.fd) != 0) return reasonOf(errno);
+    return std::nullopt;
+}
+
+bool FileAccess::exists(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+QString FileAccess::temporaryPrefix(const QString& name) { return stagedName(name, QStringLiteral("new-")); }
+
+QString FileAccess::stagedName(const QString& name, const QString& suffix) {
+    return QLatin1Char('.') + name + QStringLiteral(".virsella-") + suffix;
 }
 
 int FileAccess::removeStaleTemporaries(const QString& path) {

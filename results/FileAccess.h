@@ -7,10 +7,12 @@
 // is written in full beside its target, synced, renamed over it, and the folder
 // synced, so a crash or power loss leaves the old file or the new one. Its
 // temporary has a name no player gives a file (".Virsella.hi.virsella-new-" and
-// six letters), and only such leftovers are ever removed.
+// six letters), and only such leftovers are ever removed. A file another
+// thread makes meanwhile gets the process's umask: it is never changed here.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -59,12 +61,25 @@ public:
         // Its name in the target's folder.
         QString name() const;
     };
-    static std::optional<QString> stage(const QString& path, const QByteArray& contents, Staged& staged);
-    static std::optional<QString> commit(const Staged& staged);
+    // With a `suffix`, the staged file is named by it (stagedName()) instead
+    // of by six random letters, so a start can tell whose it is; a file of
+    // that name already there is never replaced.
+    static std::optional<QString> stage(const QString& path, const QByteArray& contents, Staged& staged,
+                                        const QString& suffix = {});
+    // On failure the staged file is removed, or with Failure::KeepStaged left
+    // where it is (a start after a kill then tells it was never put in place).
+    enum class Failure { RemoveStaged, KeepStaged };
+    static std::optional<QString> commit(const Staged& staged, Failure failure = Failure::RemoveStaged);
     static void discard(const Staged& staged);
     // Whether the staged file named so still waits beside the file at `path`
     // (or the file its link leads to); removes it.
     static bool isStaged(const QString& path, const QString& name);
+    // The names of the files staged beside the file at `path` (or the file its
+    // link leads to) whose suffix `suffixPattern` (a regular expression) fits
+    // whole: regular files of this user.
+    static QStringList stagedFiles(const QString& path, const QString& suffixPattern);
+    // Removes the file staged under `name` beside the file at `path`.
+    static void removeStaged(const QString& path, const QString& name);
     // The staged file takes another staged name in its folder (replacing a file there).
     static std::optional<QString> rename(Staged& staged, const QString& name);
 
@@ -83,11 +98,35 @@ public:
     // The name of a temporary of replace() beside the file named `name`, less
     // its last six letters.
     static QString temporaryPrefix(const QString& name);
+    // The name of a file staged beside the file named `name` with `suffix`.
+    static QString stagedName(const QString& name, const QString& suffix);
+    // ... beside the file at `path`, or the file its link leads to ("" when
+    // nothing may be written there).
+    static QString stagedNameFor(const QString& path, const QString& suffix);
     // Removes the temporaries that replace() leaves only when killed mid-write,
     // in the folder it writes them in: regular files of this user, named by
     // temporaryPrefix() and six letters or digits, older than a minute (another
     // window may be writing one now). Nothing else is touched.
     static int removeStaleTemporaries(const QString& path);
+
+    // The bytes of the file at `from` (or of the file its link leads to) under
+    // the new name `to`, which must not exist yet: a second hard link where the
+    // file system allows, else a synced copy of its first `limit` bytes.
+    static std::optional<QString> keepAs(const QString& from, const QString& to, qint64 limit);
+    // Renames a file to a name that must not exist yet; never replaces one.
+    static std::optional<QString> renameToNew(const QString& from, const QString& to);
+    // Which file a name stands for (through a link): two names of one file
+    // have the same identity.
+    struct Identity {
+        quint64 device = 0;
+        quint64 file = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    static std::optional<Identity> identity(const QString& path);
+    // Cuts a regular file to `size` bytes, synced.
+    static std::optional<QString> cut(const QString& path, qint64 size);
+    // Anything at all is there under this name (a link is not followed).
+    static bool exists(const QString& path);
 
     // A short Russian reason for an errno value.
     static QString reasonOf(int error);

@@ -17,6 +17,7 @@
 #include "ProgramState.h"
 #include "Shell.h"
 #include "StatisticsFile.h"
+#include "StatisticsReset.h"
 #include "solver/Solver.h"
 
 namespace virsella {
@@ -88,14 +89,18 @@ bool GameResults::countLostGame(KeptDeal& ended, const JournalEntry& entry) {
     // count is put in place. A start after a kill at any point knows what was
     // done: the staged file is there until the count is raised, and the
     // journal line carries the deal's id.
+    // The staged file bears the deal's id, so a start finds it even where
+    // this window keeps no deal (another window keeps its own).
     bool journaled = false;
-    const StatisticsFile::Update update = file_.addOne([&](const std::string&, const QString& staged) {
-        ended.end->staged = staged.toStdString();
-        keeper_.keep(ended);
-        record(entry);
-        journaled = true;
-        return true;
-    });
+    const StatisticsFile::Update update = file_.addOne(
+        [&](const std::string&, const QString& staged) {
+            ended.end->staged = staged.toStdString();
+            keeper_.keep(ended);
+            record(entry);
+            journaled = true;
+            return true;
+        },
+        StatisticsFile::lossSuffix(ended.id));
     if (update.status == Status::Unreadable)
         // Written over, a count the game cannot read could only come out smaller.
         tell(QStringLiteral("Проигрыш не записан в статистику: файл \"%1\" не читается (%2). Файл оставлен как был.")
@@ -145,6 +150,15 @@ std::string GameResults::dealId() const {
     return id_;
 }
 
+void GameResults::continueEnded() {
+    if (stoppedDeal_ != game_.dealSerial()) return;
+    // Its journal line is written: what is played from here ends with a line
+    // of its own, under an id of its own, its clock going on from its end.
+    stoppedDeal_ = 0;
+    restoreSeconds(stoppedAt_);
+    id_.clear();
+}
+
 void GameResults::restoreId(const std::string& id) {
     idDeal_ = game_.dealSerial();
     id_ = id;
@@ -174,41 +188,48 @@ void GameResults::keepInPlay() {
 }
 
 std::optional<KeptDeal> GameResults::takeInterrupted() {
+    // A statistics reset a kill cut short is finished or taken back first.
+    StatisticsReset::recover(journal_.path(), file_.path());
     const DealKeeper::Found found = keeper_.read();
+    std::optional<KeptDeal> offered;
+    bool endLeft = false;
     if (!found.deal) {
         // Nothing the game could put back: put aside.
         if (found.unusable) {
             keeper_.adopt();
             keeper_.forget();
         }
-        removeStaleTemporaries();
-        return std::nullopt;
-    }
-    KeptDeal deal = *found.deal;
-    // An end is honoured only when the steps played again end so; a damaged
-    // or false one is left out, the deal kept, and the player told.
-    if (deal.endUnreadable || (deal.end && !endReplays(deal))) {
-        deal.end.reset();
-        tell(QStringLiteral("Конец прерванной партии не прочитан или не сходится с её ходами и не учтён."));
-    }
-    if (deal.end)
-        finishEnded(deal);
-    else if (deal.steps.empty() || journaled(deal) || !replayableNumber(deal)) {
-        // Never played, ended already (its journal line is there), or nothing the game could put back.
-        keeper_.adopt();
-        keeper_.forget();
     } else {
-        removeStaleTemporaries();
-        return deal;
+        KeptDeal deal = *found.deal;
+        // An end is honoured only when the steps played again end so; a damaged
+        // or false one is left out, the deal kept, and the player told.
+        if (deal.endUnreadable || (deal.end && !endReplays(deal))) {
+            deal.end.reset();
+            tell(QStringLiteral("Конец прерванной партии не прочитан или не сходится с её ходами и не учтён."));
+        }
+        if (deal.end) {
+            endLeft = !finishEnded(deal);
+        } else if (deal.steps.empty() || journaled(deal) || !replayableNumber(deal)) {
+            // Never played, ended already (its journal line is there), or nothing the game could put back.
+            keeper_.adopt();
+            keeper_.forget();
+        } else {
+            offered = deal;
+        }
     }
-    // Only now: a staged count a kept end names is gone by its own finishing.
-    removeStaleTemporaries();
-    return std::nullopt;
-}
-
-void GameResults::removeStaleTemporaries() {
-    file_.removeStaleTemporaries();
+    // An end left for the next start keeps its staged count, and the count
+    // could not be had: nothing more is done with it now.
+    if (!endLeft) {
+        // Losses of windows that kept no deal, cut short by a kill.
+        const Journal::Reading journal = journal_.read();
+        file_.finishLosses([&](const std::string& id) {
+            return std::any_of(journal.entries.begin(), journal.entries.end(),
+                               [&](const JournalEntry& entry) { return entry.id == id; });
+        });
+        file_.removeStaleTemporaries();
+    }
     keeper_.removeStaleTemporaries();
+    return offered;
 }
 
 bool GameResults::journaled(const KeptDeal& deal) const {
@@ -220,7 +241,7 @@ bool GameResults::journaled(const KeptDeal& deal) const {
     });
 }
 
-void GameResults::finishEnded(const KeptDeal& deal) {
+bool GameResults::finishEnded(const KeptDeal& deal) {
     const DealEnd& end = *deal.end;
     if (end.result == JournalEntry::Result::Lost && (end.staged || end.countBefore)) {
         const StatisticsFile::Update update =
@@ -234,12 +255,13 @@ void GameResults::finishEnded(const KeptDeal& deal) {
                                 "запуске.")
                      .arg(file_.path(), update.reason));
             keeper_.leave();
-            return;
+            return false;
         }
     }
     keeper_.adopt();
     if (!journaled(deal)) record(entryOf(deal, deckOf(deal)));
     keeper_.forget();
+    return true;
 }
 
 void GameResults::abandonKept(const KeptDeal& deal) {

@@ -50,6 +50,9 @@ public:
     void restoreSeconds(int seconds);
     // ... and its id: its journal line is known by it.
     void restoreId(const std::string& id);
+    // The deal that ended goes on from one of its steps (the analysis's
+    // return): a deal of its own from now on, with an id of its own.
+    void continueEnded();
     // The deal in play's own id, as its kept deal and journal line name it.
     std::string dealId() const;
     // The seconds the deal in play has been played, from its first step; once
@@ -73,8 +76,8 @@ public:
     // was already (its staged count gone, or in files of earlier versions, the
     // count no longer what it was just before), the line is journaled unless
     // it is there, and the kept deal is forgotten. A count that cannot be
-    // raised now leaves the kept deal for the next start.
-    void finishEnded(const KeptDeal& deal);
+    // raised now leaves the kept deal for the next start (false).
+    bool finishEnded(const KeptDeal& deal);
     // A kept deal the player does not take up again: journaled as abandoned
     // (unless nothing was played), then forgotten.
     void abandonKept(const KeptDeal& deal);
@@ -90,7 +93,6 @@ private:
     bool countLostGame(KeptDeal& ended, const JournalEntry& entry);
     // Its journal line is there already.
     bool journaled(const KeptDeal& deal) const;
-    void removeStaleTemporaries();
     void record(const JournalEntry& entry);
     // The journal line of a kept deal that has ended; `deck` tells whether it could be won.
     static JournalEntry entryOf(const KeptDeal& deal, const std::string& deck);

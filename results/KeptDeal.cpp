@@ -61,11 +61,20 @@ std::string resultWord(JournalEntry::Result result) {
     return std::string(kEnds[index]);
 }
 
-// A staged count's name as FileAccess makes it: never a path.
+bool isId(std::string_view text);
+
+// A staged count's name as FileAccess makes it beside the count (or the file
+// its link leads to), never a path: "." and the file's name, then
+// ".virsella-new-" and six letters, or ".virsella-lost-" and a deal's id.
 bool isStagedName(std::string_view text) {
-    constexpr std::string_view kPrefix = ".Virsella.hi.virsella-new-";
-    if (text.size() != kPrefix.size() + 6 || text.substr(0, kPrefix.size()) != kPrefix) return false;
-    for (const char c : text.substr(kPrefix.size()))
+    constexpr std::string_view kRandom = ".virsella-new-";
+    constexpr std::string_view kLoss = ".virsella-lost-";
+    if (text.size() < 2 || text[0] != '.' || text.find('/') != std::string_view::npos) return false;
+    if (const std::size_t at = text.rfind(kLoss); at != std::string_view::npos && at > 1)
+        return isId(text.substr(at + kLoss.size()));
+    const std::size_t at = text.rfind(kRandom);
+    if (at == std::string_view::npos || at < 2 || text.size() != at + kRandom.size() + 6) return false;
+    for (const char c : text.substr(at + kRandom.size()))
         if (!std::isalnum(static_cast<unsigned char>(c))) return false;
     return true;
 }

@@ -13,11 +13,13 @@
 //   seconds 37                          (played so far; files of earlier versions lack it)
 //   id 3f2a9c0d1b7e4a55                 (the deal's own, as its journal line
 //                                        names it; earlier versions lack it)
-//   end lost .Virsella.hi.virsella-new-Ab12Cd 2026-12-13 14:05:31
+//   end lost .Virsella.hi.virsella-lost-3f2a9c0d1b7e4a55 2026-12-13 14:05:31
 //                                       (only once it has ended: for a loss,
 //                                        the count's raise as staged beside
-//                                        Virsella.hi, "-" when there is none;
-//                                        earlier versions wrote the count
+//                                        Virsella.hi, named by the deal's id
+//                                        (earlier versions: by six random
+//                                        letters), "-" when there is none;
+//                                        older versions wrote the count
 //                                        before the loss instead)
 //
 // The kept deal belongs to the window that wrote it (or took it over at its

@@ -3,6 +3,8 @@
 #include "CountText.h"
 #include "FileAccess.h"
 
+#include <QRegularExpression>
+
 namespace virsella {
 
 StatisticsFile::StatisticsFile(QString path) : path_(std::move(path)) {}
@@ -23,11 +25,6 @@ StatisticsFile::Count StatisticsFile::interpret(const QByteArray& head, qint64 f
     if (end == bytes.size() && (end > static_cast<std::size_t>(kFieldLimit) || fileSize > head.size()))
         return {Count::Status::Unreadable, {}, QStringLiteral("счёт в нём длиннее %1 знаков").arg(kFieldLimit)};
     return {Count::Status::Ok, firstField(bytes), {}};
-}
-
-std::optional<QString> StatisticsFile::writeCount(const std::string& digits) const {
-    const std::string line = countLine(digits);
-    return FileAccess::replace(path_, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
 }
 
 namespace {
@@ -52,7 +49,9 @@ StatisticsFile::Update locked(const QString& path, const std::function<std::opti
 
 }  // namespace
 
-StatisticsFile::Update StatisticsFile::addOne(const Before& before) const {
+QString StatisticsFile::lossSuffix(const std::string& id) { return QStringLiteral("lost-") + QString::fromStdString(id); }
+
+StatisticsFile::Update StatisticsFile::addOne(const Before& before, const QString& suffix) const {
     return locked(path_, [&](Update& update) -> std::optional<QString> {
         const Count count = read();
         if (count.status == Count::Status::Unreadable) {
@@ -62,7 +61,7 @@ StatisticsFile::Update StatisticsFile::addOne(const Before& before) const {
         const std::string current = count.status == Count::Status::Ok && isWholeNumber(count.text) ? count.text : "0";
         update.written = incrementDecimal(current);
         FileAccess::Staged staged;
-        if (auto failed = FileAccess::stage(path_, lineOf(update.written), staged)) return failed;
+        if (auto failed = FileAccess::stage(path_, lineOf(update.written), staged, suffix)) return failed;
         if (before && !before(current, staged.name())) {
             FileAccess::discard(staged);
             update.status = Update::Status::Left;
@@ -78,20 +77,47 @@ StatisticsFile::Update StatisticsFile::finishStaged(const QString& staged) const
             update.status = Update::Status::Left;
             return std::nullopt;
         }
-        // Raised afresh from the count as it stands (other windows may have
-        // raised it meanwhile): the new count takes the staged file's name,
-        // then its place, so the raise and the name's going are one step.
-        const Count count = read();
-        if (count.status == Count::Status::Unreadable) {
-            update.status = Update::Status::Unreadable;
-            return count.reason;
-        }
-        update.written = incrementDecimal(count.status == Count::Status::Ok && isWholeNumber(count.text) ? count.text : "0");
-        FileAccess::Staged fresh;
-        if (auto failed = FileAccess::stage(path_, lineOf(update.written), fresh)) return failed;
-        if (auto failed = FileAccess::rename(fresh, staged)) return failed;
-        return FileAccess::commit(fresh);
+        return raiseInto(staged, update);
     });
+}
+
+std::optional<QString> StatisticsFile::raiseInto(const QString& staged, Update& update) const {
+    // Raised afresh from the count as it stands (other windows may have
+    // raised it meanwhile): the new count takes the staged file's name,
+    // then its place, so the raise and the name's going are one step.
+    const Count count = read();
+    if (count.status == Count::Status::Unreadable) {
+        update.status = Update::Status::Unreadable;
+        return count.reason;
+    }
+    update.written = incrementDecimal(count.status == Count::Status::Ok && isWholeNumber(count.text) ? count.text : "0");
+    FileAccess::Staged fresh;
+    if (auto failed = FileAccess::stage(path_, lineOf(update.written), fresh)) return failed;
+    if (auto failed = FileAccess::rename(fresh, staged)) return failed;
+    return FileAccess::commit(fresh);
+}
+
+int StatisticsFile::finishLosses(const std::function<bool(const std::string& id)>& journaled, const QString& spare) const {
+    const QString prefix = lossSuffix({});
+    const QString pattern = QRegularExpression::escape(prefix) + QStringLiteral("[0-9a-f]{1,32}");
+    // Only a start that finds one takes the lock (which would make a missing count file).
+    const QStringList found = FileAccess::stagedFiles(path_, pattern);
+    if (found.isEmpty() || (found.size() == 1 && found.front() == spare)) return 0;
+    int counted = 0;
+    locked(path_, [&](Update& update) -> std::optional<QString> {
+        for (const QString& name : FileAccess::stagedFiles(path_, pattern)) {
+            if (name == spare) continue;
+            const std::string id = name.mid(name.lastIndexOf(prefix) + prefix.size()).toStdString();
+            if (!journaled(id)) {
+                FileAccess::removeStaged(path_, name);
+                continue;
+            }
+            if (auto failed = raiseInto(name, update)) return failed;
+            ++counted;
+        }
+        return std::nullopt;
+    });
+    return counted;
 }
 
 void StatisticsFile::removeStaleTemporaries() const { FileAccess::removeStaleTemporaries(path_); }

@@ -26,10 +26,6 @@ public:
     Count read() const;
     // What the first bytes of a file of `fileSize` bytes hold.
     static Count interpret(const QByteArray& head, qint64 fileSize);
-    // Replaces the file atomically with the given count: either the old file
-    // or the new one is there afterwards, never a part. On failure returns why.
-    std::optional<QString> writeCount(const std::string& digits) const;
-
     struct Update {
         enum class Status { Written, Unreadable, Failed, Left };
         Status status = Status::Written;
@@ -44,16 +40,32 @@ public:
     // staged beside the file (FileAccess::stage), with the count about to be
     // raised and the staged file's name; when it says no, the count is left as
     // it is (Left).
+    // With a `suffix` (lossSuffix()), the raise is staged under a name of its
+    // own that a start can find without a kept deal naming it.
     using Before = std::function<bool(const std::string& current, const QString& staged)>;
-    Update addOne(const Before& before = {}) const;
+    Update addOne(const Before& before = {}, const QString& suffix = {}) const;
+    // The suffix of a lost deal's staged raise: its id.
+    static QString lossSuffix(const std::string& id);
     // A raise a kill cut short between its two halves: while its staged file
     // is still there it was never put in place, and the count is raised now
     // (Written); gone, it was (Left).
     Update finishStaged(const QString& staged) const;
+    // The raises of lost deals that a kill cut short, each staged under its
+    // deal's id (lossSuffix()), whichever window staged them: under the
+    // count's lock no window is between staging and putting in place, so each
+    // found is a dead window's. One whose deal `journaled` says is in the
+    // journal is counted now; one whose deal is not was cut short before its
+    // line, so its deal never ended for the player, and it is removed.
+    // `spare` names one to leave for later (a kept end that waits). Gives the
+    // losses counted.
+    int finishLosses(const std::function<bool(const std::string& id)>& journaled, const QString& spare = {}) const;
     // Clears away what an update killed mid-way left beside the file.
     void removeStaleTemporaries() const;
 
 private:
+    // Under the lock: the count raised by one into the staged file's place.
+    std::optional<QString> raiseInto(const QString& staged, Update& update) const;
+
     QString path_;
 };
 

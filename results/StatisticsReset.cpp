@@ -2,14 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "CountText.h"
 #include "FileAccess.h"
@@ -18,45 +16,170 @@ namespace virsella {
 
 namespace {
 
-bool exists(const QString& path) {
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+constexpr qint64 kWhole = std::numeric_limits<qint64>::max();
+
+// The game's two files, by the names the game gives them (links or not).
+struct Files {
+    QString journal;
+    QString count;
+
+    QString beside(const QString& path, const QString& name) const { return QFileInfo(path).path() + QLatin1Char('/') + name; }
+    // The plan of a reset under way, beside the count.
+    QString plan() const { return beside(count, FileAccess::stagedName(QFileInfo(count).fileName(), QStringLiteral("reset"))); }
+};
+
+// What a reset under way will do; written before anything else.
+struct Plan {
+    QString letters;      // six letters or digits, in the name of every hidden file of this reset
+    QString countKept;    // the dated name the count is kept under, "" when it is not kept
+    QString journalKept;  // ... and the journal
+    qint64 journalSize = 0;                           // the journal's length as planned
+    std::optional<FileAccess::Identity> journalFile;  // which file the journal was, if there was one
+
+    QString suffix() const { return QStringLiteral("reset-") + letters; }
+    // The old file, kept but not yet named: beside the name it will have.
+    QString hidden(const Files& files, const QString& path, const QString& kept) const {
+        return files.beside(path, FileAccess::stagedName(kept, suffix()));
+    }
+    // The new count, staged beside the count (or the file its link leads to).
+    QString stagedCount(const Files& files) const { return FileAccess::stagedNameFor(files.count, suffix()); }
+
+    QByteArray text() const {
+        const auto name = [](const QString& kept) { return kept.isEmpty() ? QByteArray("-") : QFile::encodeName(kept); };
+        QByteArray text = "virsella reset 1\nletters " + letters.toLatin1() + "\ncount " + name(countKept) + "\njournal " +
+                          name(journalKept) + "\njournal-size " + QByteArray::number(journalSize) + "\njournal-file ";
+        text += journalFile ? QByteArray::number(journalFile->device) + ' ' + QByteArray::number(journalFile->file) : "-";
+        return text + '\n';
+    }
+
+    // Nothing but what text() writes for these files: never a path, never another name.
+    static std::optional<Plan> parse(const QByteArray& text, const Files& files) {
+        const QList<QByteArray> lines = text.split('\n');
+        if (lines.size() != 7 || lines[0] != "virsella reset 1" || !lines[6].isEmpty()) return std::nullopt;
+        const auto field = [&](int line, const QByteArray& name) -> std::optional<QByteArray> {
+            if (!lines[line].startsWith(name + ' ')) return std::nullopt;
+            return lines[line].mid(name.size() + 1);
+        };
+        const auto kept = [&](int line, const QByteArray& name, const QString& path) -> std::optional<QString> {
+            const auto value = field(line, name);
+            if (!value) return std::nullopt;
+            if (*value == "-") return QString();
+            const QFileInfo file(path);
+            const QRegularExpression dated(QStringLiteral("^%1-\\d{4}-\\d{2}-\\d{2}(-[1-9]\\d{0,5})?\\.%2$")
+                                               .arg(QRegularExpression::escape(file.completeBaseName()),
+                                                    QRegularExpression::escape(file.suffix())));
+            const QString decoded = QFile::decodeName(*value);
+            if (!dated.match(decoded).hasMatch()) return std::nullopt;
+            return decoded;
+        };
+        Plan plan;
+        const auto letters = field(1, "letters");
+        const auto count = kept(2, "count", files.count);
+        const auto journal = kept(3, "journal", files.journal);
+        const auto size = field(4, "journal-size");
+        const auto file = field(5, "journal-file");
+        if (!letters || !QRegularExpression(QStringLiteral("^[A-Za-z0-9]{6}$")).match(QString::fromLatin1(*letters)).hasMatch() ||
+            !count || !journal || !size || !file)
+            return std::nullopt;
+        plan.letters = QString::fromLatin1(*letters);
+        plan.countKept = *count;
+        plan.journalKept = *journal;
+        bool ok = false;
+        plan.journalSize = size->toLongLong(&ok);
+        if (!ok || plan.journalSize < 0) return std::nullopt;
+        if (*file != "-") {
+            const QList<QByteArray> numbers = file->split(' ');
+            bool device = false, inode = false;
+            if (numbers.size() != 2) return std::nullopt;
+            plan.journalFile = FileAccess::Identity{numbers[0].toULongLong(&device), numbers[1].toULongLong(&inode)};
+            if (!device || !inode) return std::nullopt;
+        }
+        return plan;
+    }
+};
+
+QString randomLetters() {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString letters;
+    for (int i = 0; i < 6; ++i) letters += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
+    return letters;
 }
 
 bool hasContents(const QString& path) {
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+    const FileAccess::Read file = FileAccess::read(path, kWhole, FileAccess::Part::Nothing);
+    return file.ok() && file.size > 0;
 }
 
-// The file's bytes under a new name that must not exist yet: a second link
-// to the same file where the file system allows, else a synced copy.
-std::optional<QString> keep(const QString& from, const QString& to) {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::link(source.constData(), target.constData()) == 0) return std::nullopt;
-    if (errno == EEXIST) return FileAccess::reasonOf(EEXIST);
-    const FileAccess::Read file = FileAccess::read(from, std::numeric_limits<qint64>::max());
-    if (!file.ok()) return file.reason;
-    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return FileAccess::reasonOf(errno);
-    const char* data = file.bytes.constData();
-    qint64 left = file.bytes.size();
-    int error = 0;
-    while (left > 0 && error == 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
-        if (written < 0 && errno != EINTR) error = errno;
-        if (written > 0) {
-            data += written;
-            left -= written;
+// Every hidden file of the plan gone, and the plan itself: nothing has changed.
+void takeBack(const Files& files, const Plan& plan) {
+    FileAccess::removeStaged(files.count, plan.stagedCount(files));
+    if (!plan.countKept.isEmpty()) QFile::remove(plan.hidden(files, files.count, plan.countKept));
+    if (!plan.journalKept.isEmpty()) QFile::remove(plan.hidden(files, files.journal, plan.journalKept));
+    QFile::remove(files.plan());
+}
+
+// With the new count in place: the old files under their dated names, the
+// journal afresh with any lines appended since the plan, the plan gone. Each
+// part is done only if it is not done yet, so a start after a kill anywhere
+// in it finishes it. Gives the dated names now there.
+QStringList goOn(const Files& files, const Plan& plan, const StatisticsReset::Observer& observe) {
+    QStringList kept;
+    for (const auto& [path, name] : {std::pair{files.journal, plan.journalKept}, std::pair{files.count, plan.countKept}}) {
+        if (name.isEmpty()) continue;
+        const QString hidden = plan.hidden(files, path, name);
+        if (FileAccess::exists(hidden)) FileAccess::renameToNew(hidden, files.beside(path, name));
+        if (FileAccess::exists(files.beside(path, name))) kept << name;
+    }
+    if (observe) observe(StatisticsReset::Step::OldNamed);
+    if (plan.journalFile && FileAccess::identity(files.journal) == plan.journalFile) {
+        // Still the old journal. Lines another window appended once the count
+        // was in place belong to the new one; the kept journal ends where the
+        // old one did, also where it is a second name of the same file.
+        const FileAccess::Read now = FileAccess::read(files.journal, kWhole, FileAccess::Part::Nothing);
+        const qint64 since = now.ok() ? std::max<qint64>(0, now.size - plan.journalSize) : 0;
+        const QByteArray added = since > 0 ? FileAccess::read(files.journal, since, FileAccess::Part::Tail).bytes : QByteArray();
+        const QString keptJournal = files.beside(files.journal, plan.journalKept);
+        bool keptWhole = true;
+        if (since > 0 && !plan.journalKept.isEmpty() && FileAccess::identity(keptJournal) == plan.journalFile) {
+            const FileAccess::Read old = FileAccess::read(files.journal, plan.journalSize, FileAccess::Part::Head);
+            keptWhole = old.ok() && !FileAccess::replace(keptJournal, old.bytes, FileAccess::Links::Refuse);
         }
+        // A kept journal that could not be cut is left whole, with the journal: tried again at the next start.
+        if (!keptWhole || FileAccess::replace(files.journal, added)) return kept;
+    } else if (!plan.journalFile && !FileAccess::exists(files.journal)) {
+        FileAccess::replace(files.journal, QByteArray());
     }
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    ::close(fd);
-    if (error != 0) {
-        ::unlink(target.constData());
-        return FileAccess::reasonOf(error);
+    if (observe) observe(StatisticsReset::Step::JournalInPlace);
+    QFile::remove(files.plan());
+    return kept;
+}
+
+// A reset that a kill cut short: taken back until its count was in place,
+// finished after. Under both locks.
+void recoverLocked(const Files& files) {
+    const FileAccess::Read text = FileAccess::read(files.plan(), 4096);
+    if (text.status == FileAccess::Read::Status::Missing) {
+        // A new count staged before its plan was written.
+        for (const QString& name : FileAccess::stagedFiles(files.count, QStringLiteral("reset-[A-Za-z0-9]{6}")))
+            FileAccess::removeStaged(files.count, name);
+        return;
     }
-    return std::nullopt;
+    if (!text.ok()) return;  // not a file the game made: left alone
+    const std::optional<Plan> plan = Plan::parse(text.bytes, files);
+    if (!plan) {
+        QFile::remove(files.plan());
+        return;
+    }
+    if (FileAccess::isStaged(files.count, plan->stagedCount(files)))
+        takeBack(files, *plan);
+    else
+        goOn(files, *plan, {});
+}
+
+// Whether a reset may have been cut short: looked at without any lock, which
+// would make the game's files where there are none.
+bool mayBeUnfinished(const Files& files) {
+    return FileAccess::exists(files.plan()) || !FileAccess::stagedFiles(files.count, QStringLiteral("reset-[A-Za-z0-9]{6}")).isEmpty();
 }
 
 }  // namespace
@@ -68,32 +191,78 @@ QString StatisticsReset::keptName(const QString& fileName, const QDate& day, int
     return name + QLatin1Char('.') + info.suffix();
 }
 
-StatisticsReset::Result StatisticsReset::reset(const QString& journalPath, const QString& countPath, const QDate& today) {
+void StatisticsReset::recover(const QString& journalPath, const QString& countPath) {
+    const Files files{journalPath, countPath};
+    if (!mayBeUnfinished(files)) return;
+    FileAccess::whileLocked(countPath, [&]() -> std::optional<QString> {
+        return FileAccess::whileLocked(journalPath, [&]() -> std::optional<QString> {
+            recoverLocked(files);
+            return std::nullopt;
+        });
+    });
+}
+
+StatisticsReset::Result StatisticsReset::reset(const QString& journalPath, const QString& countPath, const QDate& today,
+                                               const Observer& observe) {
+    const Files files{journalPath, countPath};
+    const auto step = [&](Step reached) {
+        if (observe) observe(reached);
+    };
     Result result;
-    const QString journalFolder = QFileInfo(journalPath).path() + QLatin1Char('/');
-    const QString countFolder = QFileInfo(countPath).path() + QLatin1Char('/');
     const auto failure = FileAccess::whileLocked(countPath, [&]() -> std::optional<QString> {
         return FileAccess::whileLocked(journalPath, [&]() -> std::optional<QString> {
+            recoverLocked(files);
             // The first number of the day whose names are both free.
+            const QString journalName = QFileInfo(journalPath).fileName();
+            const QString countName = QFileInfo(countPath).fileName();
             int number = 1;
-            while (exists(journalFolder + keptName(QFileInfo(journalPath).fileName(), today, number)) ||
-                   exists(countFolder + keptName(QFileInfo(countPath).fileName(), today, number)))
+            while (FileAccess::exists(files.beside(journalPath, keptName(journalName, today, number))) ||
+                   FileAccess::exists(files.beside(countPath, keptName(countName, today, number))))
                 ++number;
-            for (const QString& path : {journalPath, countPath}) {
-                if (!hasContents(path)) continue;
-                const QString name = keptName(QFileInfo(path).fileName(), today, number);
-                if (auto failed = keep(path, QFileInfo(path).path() + QLatin1Char('/') + name)) return failed;
-                result.kept << name;
+            Plan plan;
+            plan.letters = randomLetters();
+            if (hasContents(journalPath)) plan.journalKept = keptName(journalName, today, number);
+            if (hasContents(countPath)) plan.countKept = keptName(countName, today, number);
+            const FileAccess::Read journal = FileAccess::read(journalPath, kWhole, FileAccess::Part::Nothing);
+            if (journal.ok()) {
+                plan.journalSize = journal.size;
+                plan.journalFile = FileAccess::identity(journalPath);
             }
-            // Afresh, each replaced whole, so a window waiting for a lock finds the new file.
+            // The new count is staged before the plan names it, so a plan
+            // without its staged count means the count is in place.
             const std::string zero = countLine("0");
-            if (auto failed = FileAccess::replace(countPath, QByteArray(zero.data(), static_cast<qsizetype>(zero.size()))))
+            FileAccess::Staged count;
+            if (auto failed = FileAccess::stage(countPath, QByteArray(zero.data(), static_cast<qsizetype>(zero.size())), count,
+                                                plan.suffix()))
                 return failed;
-            return FileAccess::replace(journalPath, QByteArray());
+            step(Step::CountStaged);
+            if (auto failed = FileAccess::replace(files.plan(), plan.text(), FileAccess::Links::Refuse)) {
+                FileAccess::discard(count);
+                return failed;
+            }
+            step(Step::Planned);
+            for (const auto& [path, name] : {std::pair{journalPath, plan.journalKept}, std::pair{countPath, plan.countKept}}) {
+                if (name.isEmpty()) continue;
+                if (auto failed = FileAccess::keepAs(path, plan.hidden(files, path, name), kWhole)) {
+                    takeBack(files, plan);
+                    return failed;
+                }
+            }
+            step(Step::OldKept);
+            if (auto failed = FileAccess::commit(count, FileAccess::Failure::KeepStaged)) {
+                takeBack(files, plan);
+                return failed;
+            }
+            step(Step::CountInPlace);
+            result.kept = goOn(files, plan, observe);
+            return std::nullopt;
         });
     });
     result.done = !failure;
-    if (failure) result.reason = *failure;
+    if (failure) {
+        result.reason = *failure;
+        result.kept.clear();
+    }
     return result;
 }
 

@@ -60,8 +60,8 @@ protected:
     // The raise staged and named in the kept end: the child waits for the journal now.
     bool raiseStaged() const {
         QFile kept(QDir(folder.path()).filePath("state/deal-in-play"));
-        return !QDir(folder.path()).entryList({".Virsella.hi.virsella-new-*"}, QDir::Files | QDir::Hidden).isEmpty() &&
-               kept.open(QIODevice::ReadOnly) && kept.readAll().contains("\nend lost .Virsella.hi.virsella-new-");
+        return !QDir(folder.path()).entryList({".Virsella.hi.virsella-lost-*"}, QDir::Files | QDir::Hidden).isEmpty() &&
+               kept.open(QIODevice::ReadOnly) && kept.readAll().contains("\nend lost .Virsella.hi.virsella-lost-");
     }
 
     // Deals 1998 and clicks the stock 28 times, then, once the parent knows,
@@ -168,12 +168,113 @@ TEST_F(EndKill, AnotherWindowsLossMeanwhileDoesNotHideThisOne) {
     const Journal::Reading journal = next.journal.read();
     ASSERT_EQ(journal.entries.size(), 2u);
     EXPECT_NE(journal.entries[0].id, journal.entries[1].id);
-    EXPECT_TRUE(QDir(folder.path()).entryList({".Virsella.hi.virsella-new-*"}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).entryList({".Virsella.hi.virsella-lost-*"}, QDir::Files | QDir::Hidden).isEmpty());
     // And a start after that adds nothing.
     GameRun later(folder);
     EXPECT_FALSE(later.results.takeInterrupted());
     EXPECT_EQ(count(), QByteArray(" 9 \r\n"));
     EXPECT_EQ(later.journal.read().entries.size(), 2u);
+}
+
+// A second window keeps no deal (the first, alive, keeps its own), so no kept
+// end names its loss: the raise is staged under the deal's id instead. Killed
+// with it staged, before its journal line or (the line written as the kill
+// would have found it) after: a start while the first window still plays
+// counts the loss exactly when its line is there, and clears the raise away.
+TEST_F(EndKill, AWindowThatKeepsNoDealLeavesItsEndWhereAStartFindsIt) {
+    for (const bool journaled : {false, true}) {
+        SCOPED_TRACE(journaled ? "after its line" : "before its line");
+        QFile seven(path("Virsella.hi"));
+        ASSERT_TRUE(seven.open(QIODevice::WriteOnly));
+        seven.write(" 7 \r\n");
+        seven.close();
+        QFile::remove(path("Virsella.log"));
+        GameRun first(folder);
+        first.program.DealNo = 13;
+        first.results.settle(first.game.startDeal());
+        first.step();
+        ASSERT_TRUE(QFile::exists(first.keeper.path())) << "the first window keeps its deal";
+        const QStringList staged = {".Virsella.hi.virsella-lost-*"};
+        const auto stagedNow = [&] { return QDir(folder.path()).entryList(staged, QDir::Files | QDir::Hidden); };
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ready[0]);
+            GameRun second(folder);
+            second.program.DealNo = 1998;
+            second.results.settle(second.game.startDeal());
+            for (int i = 0; i < 28; ++i) second.step();
+            if (write(ready[1], "1", 1) != 1) _exit(1);
+            second.step();  // lost: waits for the journal's lock
+            _exit(0);
+        }
+        close(ready[1]);
+        {
+            const HeldLock held(path("Virsella.log"));
+            char byte = 0;
+            ASSERT_EQ(read(ready[0], &byte, 1), 1);
+            for (int i = 0; i < 6000 && stagedNow().isEmpty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            kill(child, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status));
+        }
+        close(ready[0]);
+        ASSERT_EQ(stagedNow().size(), 1);
+        const std::string id = stagedNow()[0].section('-', -1).toStdString();
+        if (journaled) {
+            JournalEntry line{"2026-12-13 14:05:31", "1998", JournalEntry::Result::Lost, 0, 29, false, 0u, 3, id};
+            ASSERT_FALSE(first.journal.append(line));
+        }
+        {
+            GameRun next(folder);
+            EXPECT_FALSE(next.results.takeInterrupted()) << "the first window's deal is its own";
+            EXPECT_EQ(count(), journaled ? QByteArray(" 8 \r\n") : QByteArray(" 7 \r\n"));
+            EXPECT_EQ(next.journal.read().entries.size(), journaled ? 1u : 0u);
+            EXPECT_TRUE(stagedNow().isEmpty());
+            EXPECT_TRUE(QFile::exists(first.keeper.path())) << "and left alone";
+        }
+        GameRun later(folder);
+        later.results.takeInterrupted();
+        EXPECT_EQ(count(), journaled ? QByteArray(" 8 \r\n") : QByteArray(" 7 \r\n")) << "once";
+        first.keeper.forget();
+    }
+}
+
+// A lost deal taken up again from one of its steps, then the window killed:
+// the next start offers it back, for its id is its own, not its journaled
+// loss's. Lost again, it gets a second line under that id.
+TEST(EndKillStateTest, ALostDealTakenUpAgainIsOfferedBackAfterAKill) {
+    QTemporaryDir folder;
+    std::string lostId;
+    {
+        GameRun first(folder);
+        first.program.DealNo = 13;
+        first.results.settle(first.game.startDeal());
+        for (int i = 0; i < 29; ++i) first.step();
+        ASSERT_EQ(first.program.InPlay, 0);
+        lostId = first.journal.read().entries.at(0).id;
+        ASSERT_TRUE(first.game.returnToStep(29));
+        first.results.continueEnded();
+        first.results.keepInPlay();
+    }  // killed: the kept deal stays
+    GameRun next(folder);
+    const std::optional<KeptDeal> offered = next.results.takeInterrupted();
+    ASSERT_TRUE(offered);
+    EXPECT_NE(offered->id, lostId);
+    EXPECT_EQ(offered->steps.size(), 28u);
+    // Put back as the window does, then lost again.
+    next.keeper.adopt();
+    next.program.DealNo = *replayableNumber(*offered);
+    next.game.startDeal();
+    for (const std::string& step : offered->steps) next.game.takeStep(step);
+    next.results.restoreId(offered->id);
+    next.step();
+    const Journal::Reading journal = next.journal.read();
+    ASSERT_EQ(journal.entries.size(), 2u);
+    EXPECT_EQ(journal.entries[1].id, offered->id);
+    EXPECT_EQ(next.file.read().text, "2");
 }
 
 // Killed after its journal line, just before the kept deal is forgotten: the

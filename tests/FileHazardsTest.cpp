@@ -8,11 +8,13 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <csignal>
 #include <functional>
 
 #include "CountText.h"
@@ -262,6 +264,34 @@ TEST(FileAccess, ReadingIsBoundedAndTold) {
         EXPECT_EQ(read.reason.isEmpty(), c.status == S::Ok);
     }
     EXPECT_EQ(FileAccess::read(path + ".missing", 10).status, S::Missing);
+}
+
+// A file the player keeps with a second name is written in place: longer or
+// shorter, both names see exactly the new text; a write the disk cannot hold
+// (here a file size limit) is told as what stopped it, never as written, and
+// leaves the old text whole.
+TEST(FileAccess, AFileWithASecondNameIsWrittenInPlaceWholeOrToldWhy) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("virsella.conf");
+    const QString second = QDir(dir.path()).filePath("shared.conf");
+    write(path, "[table]\nscale=200\nsound=1\n");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
+    for (const QByteArray& text : {QByteArray("[table]\nscale=200\nsound=1\nfourColour=true\n"), QByteArray("[table]\n")}) {
+        EXPECT_EQ(FileAccess::replace(path, text, FileAccess::Links::Follow, FileAccess::Keep::PlayersFile), std::nullopt);
+        EXPECT_EQ(contents(second), text);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{16, 16};
+        setrlimit(RLIMIT_FSIZE, &small);
+        const auto failed = FileAccess::replace(path, QByteArray(64, 'x'), FileAccess::Links::Follow, FileAccess::Keep::PlayersFile);
+        _exit(failed == FileAccess::reasonOf(EFBIG) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "told as a file grown too large";
+    EXPECT_EQ(contents(second), QByteArray("[table]\n")) << "the old text whole";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,32 +100,38 @@ TEST_F(KeptEndTest, AnEndIsHonouredOnlyWhenTheStepsPlayOutToIt) {
 }
 
 // The count held by another program longer than the game waits: the loss is
-// not lost. Told, the end stays kept, and the next start counts it.
+// not lost. Told, the end stays kept with its staged count (however old: the
+// start that leaves it does not clear it away), and the next start counts it.
 TEST_F(KeptEndTest, ACountLockedAtStartKeepsTheEndForTheNextStart) {
-    const std::string body =
-        "deal 1998\nhelps 0\nsteps " + losingSteps(29) + "\nid 0a1b\nend lost .Virsella.hi.virsella-new-Ab12Cd 2026-12-13 14:05:31\n";
-    keep(body);
-    writeAll(path(".Virsella.hi.virsella-new-Ab12Cd"), " 8 \r\n");  // staged, never put in place
-    {
-        const int held = ::open(QFile::encodeName(path("Virsella.hi")).constData(), O_RDWR);
-        ASSERT_EQ(::flock(held, LOCK_EX), 0);
-        GameOnDisk game = start();
-        EXPECT_FALSE(game.results.takeInterrupted());
-        ::close(held);
-        EXPECT_EQ(game.shell.informations.size(), 1u);
-        EXPECT_EQ(readAll(path("Virsella.hi")), QByteArray(" 7 \r\n"));
-        EXPECT_TRUE(game.journal.read().entries.empty());
-        EXPECT_TRUE(QFile::exists(keptPath())) << "kept for the next start";
-        EXPECT_TRUE(QFile::exists(path(".Virsella.hi.virsella-new-Ab12Cd")));
+    for (const char* staged : {".Virsella.hi.virsella-lost-0a1b", ".Virsella.hi.virsella-new-Ab12Cd"}) {
+        SCOPED_TRACE(staged);
+        writeAll(path("Virsella.hi"), " 7 \r\n");
+        QFile::remove(path("Virsella.log"));
+        keep("deal 1998\nhelps 0\nsteps " + losingSteps(29) + "\nid 0a1b\nend lost " + staged + " 2026-12-13 14:05:31\n");
+        writeAll(path(staged), " 8 \r\n");  // staged, never put in place
+        QFile(path(staged)).setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        {
+            const int held = ::open(QFile::encodeName(path("Virsella.hi")).constData(), O_RDWR);
+            ASSERT_EQ(::flock(held, LOCK_EX), 0);
+            GameOnDisk game = start();
+            EXPECT_FALSE(game.results.takeInterrupted());
+            ::close(held);
+            ASSERT_EQ(game.shell.informations.size(), 1u);
+            EXPECT_NE(game.shell.informations[0].find("Проигрыш будет записан при следующем запуске."), std::string::npos);
+            EXPECT_EQ(readAll(path("Virsella.hi")), QByteArray(" 7 \r\n"));
+            EXPECT_TRUE(game.journal.read().entries.empty());
+            EXPECT_TRUE(QFile::exists(keptPath())) << "kept for the next start";
+            EXPECT_TRUE(QFile::exists(path(staged))) << "as the player was told";
+        }
+        GameOnDisk next = start();
+        EXPECT_FALSE(next.results.takeInterrupted());
+        EXPECT_TRUE(next.shell.informations.empty());
+        EXPECT_EQ(readAll(path("Virsella.hi")), QByteArray(" 8 \r\n"));
+        ASSERT_EQ(next.journal.read().entries.size(), 1u);
+        EXPECT_EQ(next.journal.read().entries[0].id, "0a1b");
+        EXPECT_FALSE(QFile::exists(keptPath()));
+        EXPECT_FALSE(QFile::exists(path(staged)));
     }
-    GameOnDisk next = start();
-    EXPECT_FALSE(next.results.takeInterrupted());
-    EXPECT_TRUE(next.shell.informations.empty());
-    EXPECT_EQ(readAll(path("Virsella.hi")), QByteArray(" 8 \r\n"));
-    ASSERT_EQ(next.journal.read().entries.size(), 1u);
-    EXPECT_EQ(next.journal.read().entries[0].id, "0a1b");
-    EXPECT_FALSE(QFile::exists(keptPath()));
-    EXPECT_FALSE(QFile::exists(path(".Virsella.hi.virsella-new-Ab12Cd")));
 }
 
 // A state folder the player cannot write: the deal in play cannot be removed,

@@ -168,5 +168,34 @@ TEST(SmallScreen, ARememberedScaleGivesWayToOneThatFits) {
     EXPECT_TRUE(available.contains(window.frameGeometry()));
 }
 
+// Full screen remembered with 200 %: the whole screen is the room, no frame
+// around it, and the table steps down to the largest scale it holds; out of
+// full screen the framed window does the same.
+TEST(SmallScreen, FullScreenTooGivesWayToAScaleThatFits) {
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    ui::Preferences::setScalePercent(200);
+    ui::Preferences::setFullScreen(true);
+    ProgramState program;
+    FakeClock clock;
+    ui::MainWindow window(program, clock);
+    window.applyPreferences();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    waitUntil([&] { return window.isFullScreen() && window.geometry() == window.screen()->geometry(); });
+    EXPECT_TRUE(window.isFullScreen());
+    EXPECT_EQ(window.table()->scale(), 1.5);
+    EXPECT_TRUE(window.action(ui::Command::Scale150)->isChecked());
+    expectWholeTable(window, "full screen at 150 %");
+    window.action(ui::Command::FullScreen)->trigger();
+    waitForFrame(window);
+    const QRect available = window.screen()->availableGeometry();
+    waitUntil([&] { return !window.isFullScreen() && available.contains(window.frameGeometry()); });
+    EXPECT_EQ(window.table()->scale(), 1.5);
+    expectWholeTable(window, "framed at 150 %");
+    EXPECT_EQ(ui::Preferences::scalePercent(), 200) << "the choice stays";
+    ui::Preferences::setFullScreen(false);
+}
+
 }  // namespace
 }  // namespace virsella::test

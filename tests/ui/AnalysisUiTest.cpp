@@ -63,6 +63,17 @@ TEST_F(AnalysisUiTest, Deal13LostByOneStockClickTooManyIsAnalysedToThatStepAndWo
     EXPECT_EQ(state().NextSlot, 32) << "just before the stock click that lost";
     EXPECT_TRUE(table()->stock()->isVisible());
     EXPECT_TRUE(window->action(ui::Command::Hint)->isEnabled() && window->action(ui::Command::Undo)->isEnabled());
+    // The deal that goes on is a deal of its own: kept under an id other than
+    // its journaled loss's, so a kill now leaves it to be offered back.
+    const Journal::Reading lost = window->play()->readJournal();
+    ASSERT_EQ(lost.entries.size(), 1u);
+    QFile keptFile(DealKeeper::defaultPath());
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    const std::optional<KeptDeal> kept = DealKeeper::parse(keptFile.readAll().toStdString());
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->id.empty());
+    EXPECT_NE(kept->id, lost.entries[0].id);
+    EXPECT_FALSE(kept->end);
 
     // The solver's line from there wins; the loss stays counted once.
     window->play()->demoPlayer()->timer()->setInterval(1);
@@ -74,6 +85,10 @@ TEST_F(AnalysisUiTest, Deal13LostByOneStockClickTooManyIsAnalysedToThatStepAndWo
     QFile count("Virsella.hi");
     ASSERT_TRUE(count.open(QIODevice::ReadOnly));
     EXPECT_EQ(count.readAll(), QByteArray(" 1 \r\n"));
+    const Journal::Reading both = window->play()->readJournal();
+    ASSERT_EQ(both.entries.size(), 2u) << "the loss, then the win of the deal taken up again";
+    EXPECT_EQ(both.entries[1].result, JournalEntry::Result::Won);
+    EXPECT_EQ(both.entries[1].id, kept->id);
     EXPECT_TRUE(answerer.unexpected().empty());
 }
 

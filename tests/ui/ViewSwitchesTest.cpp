@@ -210,5 +210,27 @@ TEST_F(ViewSwitchesTest, TheStatisticsStartAfreshFromTheirDialog) {
     EXPECT_TRUE(Journal("Virsella.log").read().entries.empty());
 }
 
+// Enter closes Подробная статистика, wherever the focus stands in it: the
+// reset is asked for by its own button only.
+TEST_F(ViewSwitchesTest, EnterClosesTheStatisticsWithoutAskingToReset) {
+    answerer.press(QMessageBox::No);
+    startDeal(1998);
+    play("S S S S S S S S S S S S S S S S S S S S S S S S S S S S S");
+    settle();
+    for (const bool focusOnReset : {false, true}) {
+        SCOPED_TRACE(focusOnReset ? "the reset button focused" : "as it opens");
+        answerer.clear();
+        answerer.then([focusOnReset](QWidget* dialog) {
+            if (focusOnReset) dialog->findChild<QPushButton*>("ResetStatistics")->setFocus();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        window->action(ui::Command::Journal)->trigger();
+        settle();
+        EXPECT_TRUE(answerer.done());
+        EXPECT_TRUE(answerer.boxes().empty()) << "no question";
+        EXPECT_EQ(Journal("Virsella.log").read().entries.size(), 1u);
+    }
+}
+
 }  // namespace
 }  // namespace virsella::test

@@ -129,12 +129,18 @@ JournalDialog::JournalDialog(const Journal::Reading& reading, QWidget* owner, do
         layout->addWidget(new ResultsChart(summary.recent, this));
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Закрыть"));
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setText(QStringLiteral("&Закрыть"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Asked first, by the window; the dialog only says the player wants it.
     auto* reset = buttons->addButton(QStringLiteral("&Начать статистику заново..."), QDialogButtonBox::ResetRole);
     reset->setObjectName(QStringLiteral("ResetStatistics"));
     connect(reset, &QPushButton::clicked, this, [this] { done(kResetAsked); });
+    // Enter closes the box wherever the focus is; the reset is asked for only
+    // by its own button (a click, Space on it, or its access key).
+    reset->setAutoDefault(false);
+    close->setDefault(true);
+    close->setFocus();
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(fontMetrics().averageCharWidth() * 60);

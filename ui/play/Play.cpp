@@ -151,7 +151,9 @@ void Play::undo() {
 
 void Play::returnToStep(std::size_t step) {
     begin();
+    const bool ended = !inPlay();
     if (!game_.returnToStep(step)) return;
+    if (ended) results_.continueEnded();
     results_.noteHelp(JournalEntry::Return);
     keepDeal();
     showPosition();

@@ -205,10 +205,13 @@ void MainWindow::setSwitch(Command command, bool on) {
     switch (command) {
     case Command::FullScreen:
         scale_->setFullScreen(on);
-        if (on)
+        if (on) {
             showFullScreen();
-        else if (isFullScreen())
+        } else if (isFullScreen()) {
             showNormal();
+            // Started in full screen, the window has no size of its own to go back to.
+            scale_->refit();
+        }
         break;
     case Command::FourColour: table_->setFourColour(on); break;
     case Command::SmoothMoves: table_->setSmoothMoves(on); break;

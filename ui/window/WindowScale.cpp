@@ -65,8 +65,10 @@ QSize WindowScale::frameExtent() const {
 
 void WindowScale::fitScreen(bool mayGrow) {
     const QScreen* screen = window_.screen();
-    if (!fittingScreen_ || chosen_ == Preferences::kFit || fullScreen_ || screen == nullptr) return;
-    const int fits = ScreenFit::largest(chosen_, screen->availableGeometry().size(), frameExtent(),
+    if (!fittingScreen_ || chosen_ == Preferences::kFit || screen == nullptr) return;
+    // Full screen: the whole screen is the window's, with no frame.
+    const int fits = ScreenFit::largest(chosen_, fullScreen_ ? screen->geometry().size() : screen->availableGeometry().size(),
+                                        fullScreen_ ? QSize(0, 0) : frameExtent(),
                                         [this](int percent) { return windowSizeAt(percent); });
     // For this run only: the player's choice stays as it was chosen.
     if (fits < shown_ || (mayGrow && fits > shown_)) show(fits);
@@ -88,6 +90,8 @@ double WindowScale::dialogScale() const { return fitting_ ? 1.0 : table_.scale()
 void WindowScale::setFullScreen(bool on) {
     fullScreen_ = on;
     table_.setCentred(fitting_ || fullScreen_);
+    // The room changes: a remembered scale takes what the screen now holds.
+    fitScreen(true);
 }
 
 void WindowScale::resized() {
