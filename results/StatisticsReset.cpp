@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "CountText.h"
 #include "FileAccess.h"
@@ -84,15 +85,19 @@ struct Plan {
         plan.letters = QString::fromLatin1(*letters);
         plan.countKept = *count;
         plan.journalKept = *journal;
-        bool ok = false;
-        plan.journalSize = size->toLongLong(&ok);
-        if (!ok || plan.journalSize < 0) return std::nullopt;
+        const auto number = [](const QByteArray& digits, auto& value) {
+            bool ok = !digits.isEmpty() && digits.size() <= 19 && (digits == "0" || digits[0] != '0');
+            for (const char c : digits) ok = ok && c >= '0' && c <= '9';
+            if (ok) value = static_cast<std::remove_reference_t<decltype(value)>>(digits.toULongLong(&ok));
+            return ok;
+        };
+        if (!number(*size, plan.journalSize) || plan.journalSize < 0) return std::nullopt;
         if (*file != "-") {
             const QList<QByteArray> numbers = file->split(' ');
-            bool device = false, inode = false;
-            if (numbers.size() != 2) return std::nullopt;
-            plan.journalFile = FileAccess::Identity{numbers[0].toULongLong(&device), numbers[1].toULongLong(&inode)};
-            if (!device || !inode) return std::nullopt;
+            FileAccess::Identity identity;
+            if (numbers.size() != 2 || !number(numbers[0], identity.device) || !number(numbers[1], identity.file))
+                return std::nullopt;
+            plan.journalFile = identity;
         }
         return plan;
     }
@@ -139,12 +144,21 @@ QStringList goOn(const Files& files, const Plan& plan, const StatisticsReset::Ob
         const qint64 since = now.ok() ? std::max<qint64>(0, now.size - plan.journalSize) : 0;
         const QByteArray added = since > 0 ? FileAccess::read(files.journal, since, FileAccess::Part::Tail).bytes : QByteArray();
         const QString keptJournal = files.beside(files.journal, plan.journalKept);
-        bool keptWhole = true;
-        if (since > 0 && !plan.journalKept.isEmpty() && FileAccess::identity(keptJournal) == plan.journalFile) {
-            const FileAccess::Read old = FileAccess::read(files.journal, plan.journalSize, FileAccess::Part::Head);
-            keptWhole = old.ok() && !FileAccess::replace(keptJournal, old.bytes, FileAccess::Links::Refuse);
+        const FileAccess::Read old = FileAccess::read(files.journal, plan.journalSize, FileAccess::Part::Head);
+        bool keptWhole = old.ok() && old.bytes.size() == plan.journalSize;
+        if (keptWhole && !plan.journalKept.isEmpty()) {
+            if (FileAccess::identity(keptJournal) == plan.journalFile) {
+                // A second name of the journal: cut to what was kept, as a file of its own.
+                if (since > 0) keptWhole = !FileAccess::replace(keptJournal, old.bytes, FileAccess::Links::Refuse);
+            } else {
+                const FileAccess::Read copy = FileAccess::read(keptJournal, plan.journalSize);
+                keptWhole = copy.ok() && copy.bytes == old.bytes;
+            }
+        } else if (plan.journalKept.isEmpty()) {
+            keptWhole = plan.journalSize == 0;
         }
-        // A kept journal that could not be cut is left whole, with the journal: tried again at the next start.
+        // The journal starts afresh only once its old lines are kept whole;
+        // else it stays as it is, and the next start tries again.
         if (!keptWhole || FileAccess::replace(files.journal, added)) return kept;
     } else if (!plan.journalFile && !FileAccess::exists(files.journal)) {
         FileAccess::replace(files.journal, QByteArray());
