@@ -5,7 +5,7 @@
 #   house_test.sh REPOSITORY_ROOT
 set -euo pipefail
 cd "$1"
-declare -A floor=([app]=5 [window]=4 [dialogs]=3 [speech]=3 [help]=3 [play]=2 [table]=1 [sound]=1 [settings]=1)
+declare -A floor=([app]=5 [window]=4 [dialogs]=3 [speech]=3 [help]=3 [play]=2 [table]=1 [sound]=1 [settings]=1 [platform]=0)
 status=0
 for file in ui/*/*.h ui/*/*.cpp; do
     from=$(basename "$(dirname "$file")")

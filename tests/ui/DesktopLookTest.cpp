@@ -103,6 +103,30 @@ TEST_F(DesktopLookTest, TheBeaconGrowsWithTheAboutBox) {
     EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), master.convertToFormat(QImage::Format_RGB32));
 }
 
+// The about box's text stands inside the box, every line whole, at the
+// default font (the box its own size) and at a wide one (the box grows).
+TEST_F(DesktopLookTest, TheAboutBoxTextStandsInsideItsBox) {
+    const QFont before = QApplication::font();
+    for (const double points : {0.0, 16.0}) {
+        SCOPED_TRACE(points);
+        if (points > 0) {
+            QFont wide = before;
+            wide.setPointSizeF(points);
+            QApplication::setFont(wide);
+        }
+        ui::AboutBox about(program, window.get());
+        const QLabel* label = about.findChild<QLabel*>("Label1");
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->geometry().right(), about.width() - 1);
+        for (const QString& line : label->text().split("\r\n"))
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->width()) << line.toStdString();
+        if (points == 0) {
+            EXPECT_EQ(about.size(), ui::pxSize(4635, 3045));
+        }
+    }
+    QApplication::setFont(before);
+}
+
 // The largest of the game's scales whose framed window a screen holds.
 TEST(ScreenFit, TheLargestScaleThatFits) {
     const auto window = [](int percent) { return QSize(639 * percent / 100, 452 * percent / 100); };

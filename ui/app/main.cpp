@@ -6,9 +6,13 @@
 #include "Clock.h"
 #include "ProgramState.h"
 #include "Translations.h"
+#include "platform/DisplayChoice.h"
+#include "platform/X11Identity.h"
 #include "window/MainWindow.h"
 
 int main(int argc, char** argv) {
+    // Before Qt picks its display server.
+    virsella::ui::DisplayChoice::apply();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("virsella"));
     // The window belongs to the desktop entry: its Wayland app id is the
@@ -21,5 +25,6 @@ int main(int argc, char** argv) {
     virsella::ui::MainWindow window(program, clock);
     window.applyPreferences();
     window.show();
+    virsella::ui::nameDesktopEntry(window, QGuiApplication::desktopFileName().toUtf8());
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QPushButton>
 #include <QTimer>
 
@@ -18,12 +19,24 @@ AboutBox::AboutBox(ProgramState& program, QWidget* owner, double scale)
 
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Picture0"));
-    picture_->setGeometry(place(240, 360, 540, 540));
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* label = new QLabel(QStringLiteral("Пасьянс \"Вирселлы\"\r\nVersion 2.5"), this);
+    const QString text = QStringLiteral("Пасьянс \"Вирселлы\"\r\nVersion 2.5");
+    // The label stands inside the box (its own width would run past the box's
+    // edge), and where a wider font needs more room for its longest line than
+    // that, the box and everything in it grow: no line is cut.
+    constexpr int kLabelLeft = 2280;
+    constexpr int kLabelWidth = 4635 - kLabelLeft;
+    int longest = 0;
+    for (const QString& line : text.split(QStringLiteral("\r\n"))) longest = std::max(longest, fontMetrics().horizontalAdvance(line));
+    const double factor = double(longest + 2) / pxSize(kLabelWidth, 0, scale).width();
+    if (factor > 1.0) grow(factor);
+    // The places below are given at the grown scale.
+    picture_->setGeometry(place(240, 360, 540, 540));
+
+    auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setGeometry(place(2280, 360, 2535, 1695));
+    label->setGeometry(place(kLabelLeft, 360, kLabelWidth, 1695));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
 

@@ -6,9 +6,11 @@
 #include <QWidget>
 #include <utility>
 
+#include "platform/QtFeatures.h"
+
 namespace virsella::ui {
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if VIRSELLA_QT_6_8
 
 Announcer::Announcer(QWidget& window) : QObject(&window), window_(window), report_(QAccessible::updateAccessibility) {}
 

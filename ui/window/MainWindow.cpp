@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "DisplayFlush.h"
+#include "ModalFocus.h"
 #include "ProgramState.h"
 #include "StatusLine.h"
 #include "ViewSwitches.h"
@@ -86,6 +87,8 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
     table_->setSpeak([this](const QString& words) { announcer_->say(words); });
     connect(table_, &CardTable::focusLost, announcer_, &Announcer::hold);
     connect(table_, &CardTable::focusSettled, announcer_, &Announcer::flush);
+    // A box keeps the keyboard while it waits, wherever the desktop puts the focus.
+    new ModalFocus(this);
     // The desktop's key to the menu bar.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
