@@ -44,11 +44,19 @@ void keepShortLines(QMessageBox& box, const QString& text) {
     label->setMinimumWidth(std::min(widest + 2, room));
 }
 
+// A title bar with a close button and nothing else: a box the game waits for
+// can be neither minimised away nor maximised (window managers that read the
+// hints drop those buttons and commands).
+void titleBarOnly(QMessageBox& box) {
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
 }  // namespace
 
 void MessageBoxes::information(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::Information, QString::fromUtf8(kBoxTitle), text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    titleBarOnly(box);
     nameButtons(box);
     keepShortLines(box, text);
     box.exec();
@@ -58,6 +66,7 @@ bool MessageBoxes::question(QWidget* owner, const QString& text, Default answer)
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(kBoxTitle), text, QMessageBox::Yes | QMessageBox::No,
                     owner);
     box.setTextFormat(Qt::PlainText);
+    titleBarOnly(box);
     box.setDefaultButton(answer == Default::Yes ? QMessageBox::Yes : QMessageBox::No);
     nameButtons(box);
     keepShortLines(box, text);
