@@ -21,7 +21,7 @@ packages=(
 )
 # The desktops the desktop tests drive: Debian 12's GNOME 43 and KWin 5.27.
 [[ $(. /etc/os-release && echo "${VERSION_CODENAME:-}") == bookworm ]] &&
-    packages+=(gnome-shell kwin-wayland xwayland libwayland-dev plasma-wayland-protocols python3-gi)
+    packages+=(gnome-shell kwin-wayland breeze xwayland libwayland-dev plasma-wayland-protocols python3-gi)
 # The fuzz build needs clang and its libFuzzer runtime.
 [[ " $* " == *" -DVIRSELLA_FUZZ=ON "* ]] && packages+=(clang libclang-rt-dev)
 install_packages "${packages[@]}"

@@ -233,6 +233,10 @@ class GnomeShell(Desktop):
         time.sleep(0.3)
 
     def screenshot(self, path):
+        # Without the Shell's banner of its unsafe mode.
+        self.eval("""(() => { for (const source of imports.ui.main.messageTray.getSources()) source.destroy();
+            return true; })()""")
+        time.sleep(1)
         self.bus.call_sync("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot",
                            "Screenshot", GLib.Variant("(bbs)", (False, False, path)), None, Gio.DBusCallFlags.NONE,
                            10000, None)
@@ -266,7 +270,7 @@ class KWin(Desktop):
         os.chmod(start, 0o755)
         self.env = dict(os.environ, HOME=os.path.join(work, "home"), XDG_RUNTIME_DIR=runtime,
                         XDG_DATA_HOME=self.data, XDG_CONFIG_HOME=os.path.join(work, "config"),
-                        XDG_CURRENT_DESKTOP="KDE", XDG_SESSION_TYPE="wayland", KWIN_WAYLAND_NO_PERMISSION_CHECKS="1",
+                        XDG_CURRENT_DESKTOP="KDE", XDG_SESSION_TYPE="wayland", KWIN_WAYLAND_NO_PERMISSION_CHECKS="1", KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1",
                         QT_LOGGING_RULES="kwin_scripting.debug=true", WAYLAND_DISPLAY="wayland-virsella")
         for name in ("DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"):
             self.env.pop(name, None)
@@ -341,12 +345,41 @@ class KWin(Desktop):
         self._input("click", x, y, "wait", 250)
 
     def screenshot(self, path):
-        pass  # KWin's screenshot interface hands its picture through a pipe: not taken here
+        # KWin hands the screen's pixels through a pipe, then says their shape.
+        reading, writing = os.pipe()
+        fds = Gio.UnixFDList.new()
+        fds.append(writing)
+        os.close(writing)
+        reply, _ = self.bus.call_with_unix_fd_list_sync(
+            "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureActiveScreen",
+            GLib.Variant("(a{sv}h)", ({}, 0)), GLib.VariantType("(a{sv})"), Gio.DBusCallFlags.NONE, 10000, fds, None)
+        shape = reply.unpack()[0]
+        for fd in fds.steal_fds():  # the list's own copy of the pipe's end, or it never ends
+            os.close(fd)
+        pixels = b""
+        with os.fdopen(reading, "rb") as pipe:
+            pixels = pipe.read()
+        write_png(path, pixels, shape["width"], shape["height"], shape["stride"])
 
     def stop(self):
         if self.process is not None:
             self.process.terminate()
             self.process.wait(timeout=20)
+
+
+def write_png(path, pixels, width, height, stride):
+    """Pixels as Qt's 32-bit ARGB (blue, green, red, alpha in memory) into a PNG."""
+    import struct
+    import zlib
+    rows = b"".join(b"\0" + bytes(v for px in range(width) for v in (
+        pixels[y * stride + px * 4 + 2], pixels[y * stride + px * 4 + 1], pixels[y * stride + px * 4]))
+        for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                  + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def centre_inside(box, window):

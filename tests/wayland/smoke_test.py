@@ -62,14 +62,14 @@ class Sway:
         return None
 
     def windows(self):
-        """(app id, title) of every window on the output."""
+        """(app id, title, focused) of every window on the output."""
         tree = json.loads(subprocess.run(["swaymsg", "-s", self.ipc, "-t", "get_tree"], capture_output=True,
                                          check=True).stdout)
         found = []
 
         def walk(node):
             if node.get("app_id") is not None:
-                found.append((node["app_id"], node.get("name")))
+                found.append((node["app_id"], node.get("name"), node.get("focused", False)))
             for child in node.get("nodes", []) + node.get("floating_nodes", []):
                 walk(child)
         walk(tree)
@@ -119,7 +119,7 @@ def main():
         print("app id:", windows[0][0])
 
         def dealt():
-            return any(title == DEAL_13 for _, title in sway.windows())
+            return any(title == DEAL_13 for _, title, _ in sway.windows())
         # F3, the number field (after OK in the tab order), 13, Enter.
         sway.keys("-k", "F3", "-s", "800", "-k", "Tab", "-s", "200", "13", "-s", "200", "-k", "Return")
         wait_for(dealt, "deal 13")
@@ -135,15 +135,21 @@ def main():
             fail("the heart in the title bar does not turn")
         print("the heart turns")
 
-        # A box opens over the window and closes.
+        # A box opens over the window and closes. Each key goes once the
+        # window it is for has the keyboard: the box, then the game's window.
+        def focused(count):
+            windows = sway.windows()
+            return len(windows) == count and windows[-1][2]
         sway.keys("-k", "F4")
-        wait_for(lambda: len(sway.windows()) == 2, "the statistics box")
+        wait_for(lambda: focused(2), "the statistics box, with the keyboard")
         print("box:", sway.windows()[1][1])
         sway.keys("-k", "Return")
-        wait_for(lambda: len(sway.windows()) == 1, "the box to close")
+        wait_for(lambda: focused(1), "the box to close and the window to have the keyboard again")
 
         # F5 asks first, a deal being in play; Enter says yes.
-        sway.keys("-k", "F5", "-s", "800", "-k", "Return")
+        sway.keys("-k", "F5")
+        wait_for(lambda: focused(2), "F5's question, with the keyboard")
+        sway.keys("-k", "Return")
         status = game.wait(timeout=30)
         errors.seek(0)
         said = errors.read()
