@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 # The window belongs to its desktop entry under X11: a dock or task switcher
 # ties a window to its entry by the window's class (WM_CLASS) and the entry's
-# StartupWMClass, and KDE's and GNOME's window managers by the entry's name in
-# _KDE_NET_WM_DESKTOP_FILE and _GTK_APPLICATION_ID. Read from the real window
-# on the X server.
+# StartupWMClass. It names no desktop file (_KDE_NET_WM_DESKTOP_FILE,
+# _GTK_APPLICATION_ID): KDE's window manager would then show the entry's still
+# icon in the title bar instead of the window's turning heart. Read from the
+# real window on the X server.
 #   run.sh entry_test.py GAME_PROGRAM   (VIRSELLA_DESKTOP_ENTRY: the entry's file)
 
 import configparser
@@ -11,7 +12,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib"))
 from a11y import start_game, window_id  # noqa: E402
@@ -29,15 +29,8 @@ def main():
     try:
         window = window_id()
         shown = subprocess.run(["xprop", "-id", window, "WM_CLASS"], capture_output=True, text=True, check=True).stdout
-        named = {}
-        for name in ("_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID"):
-            # Set once the window is shown.
-            for _ in range(50):
-                named[name] = re.findall(r'"([^"]*)"', subprocess.run(["xprop", "-id", window, name], capture_output=True,
-                                                                      text=True).stdout)
-                if named[name]:
-                    break
-                time.sleep(0.1)
+        named = subprocess.run(["xprop", "-id", window, "_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID"],
+                               capture_output=True, text=True).stdout
     finally:
         game.terminate()
         game.wait()
@@ -46,12 +39,9 @@ def main():
     if len(names) != 2 or names[1] != wanted:
         print("FAIL: the window's class is not the entry's StartupWMClass")
         return 1
-    entry_name = os.path.basename(os.environ["VIRSELLA_DESKTOP_ENTRY"])[:-len(".desktop")]
-    for name, values in named.items():
-        print(name + ":", values)
-        if values != [entry_name]:
-            print("FAIL: the window does not name its desktop entry in", name)
-            return 1
+    if '"' in named:
+        print("FAIL: the window names a desktop file, and KDE would stop its heart turning:", named.strip())
+        return 1
     print("entry test passed")
     return 0
 

@@ -38,7 +38,7 @@ BOX = "Пасьянс"
 APP_ID = "org.virsella.Virsella"
 
 # Linux key codes (linux/input-event-codes.h).
-KEY = {"Escape": 1, "Return": 28, "F2": 60, "F5": 63, "F10": 68, "Home": 102, "Up": 103, "Left": 105,
+KEY = {"Escape": 1, "Return": 28, "Shift": 42, "F2": 60, "F5": 63, "F10": 68, "Home": 102, "Up": 103, "Left": 105,
        "Right": 106, "Down": 108}
 
 
@@ -59,6 +59,16 @@ def wait_for(predicate, what, timeout=30.0, seen=None):
             return found
         time.sleep(0.1)
     fail("timed out waiting for " + what + ("; the windows: %s" % seen() if seen else ""))
+
+
+def within(predicate, seconds):
+    """Whether the predicate comes true within the time."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if predicate():
+            return True
+        time.sleep(0.1)
+    return False
 
 
 def session_bus():
@@ -198,6 +208,12 @@ class GnomeShell(Desktop):
                         app: app ? app.get_id() : '', x11: w.get_client_type() === 1};
             }); })()""")
 
+    def x_focus(self):
+        env = dict(os.environ, DISPLAY=self.eval("imports.gi.GLib.getenv('DISPLAY')"),
+                   XAUTHORITY=self.eval("imports.gi.GLib.getenv('XAUTHORITY')") or "")
+        return subprocess.run(["sh", "-c", "xdotool getwindowfocus getwindowname; xprop -root _NET_ACTIVE_WINDOW"],
+                              env=env, capture_output=True, text=True).stdout
+
     def work_area(self):
         return self.eval("""(() => { const r = global.workspace_manager.get_active_workspace()
             .get_work_area_for_monitor(global.display.get_primary_monitor());
@@ -320,7 +336,7 @@ class KWin(Desktop):
         return self._probe("""return workspace.clientList().map(c => ({
             title: c.caption, x: c.frameGeometry.x, y: c.frameGeometry.y, w: c.frameGeometry.width,
             h: c.frameGeometry.height, minimized: c.minimized, minimizable: c.minimizable, focused: c.active,
-            app: c.desktopFileName, x11: c.windowId > 0}));""") or []
+            app: c.desktopFileName || c.resourceClass, x11: c.windowId > 0}));""") or []
 
     def work_area(self):
         return self._probe("""const r = workspace.clientArea(KWin.MaximizeArea, workspace.activeScreen, 1);
@@ -398,18 +414,19 @@ def game_process(program):
 
 
 def focused(desktop):
-    """The game's window with the keyboard. A start without a timestamp the
-    desktop trusts (a headless desktop has had no input yet) may leave it
-    unfocused: a click on it then gives it the keyboard, as a player's would."""
-    end = time.monotonic() + 5
-    while time.monotonic() < end:
-        window = desktop.main_window()
-        if window and window["focused"]:
-            return window
-        time.sleep(0.1)
+    """The game's window with the keyboard. A headless desktop has had no
+    input yet, so the time its start carries may be too old to give an X11
+    window the keyboard, though the desktop counts it focused: the player's
+    first click on the green gives it, as it would. Then one Shift: the first
+    key of a virtual keyboard makes Xwayland compile its keymap anew, and a
+    key meanwhile may be lost."""
+    window = wait_for(desktop.main_window, "the game's window", 60)
     desktop.click(window["x"] + window["w"] // 2, window["y"] + window["h"] // 2)
-    return wait_for(lambda: (lambda w: w if w and w["focused"] else None)(desktop.main_window()),
-                    "the game's window, with the keyboard", 30, lambda: desktop.windows())
+    window = wait_for(lambda: (lambda w: w if w and w["focused"] else None)(desktop.main_window()),
+                      "the game's window, with the keyboard", 30, lambda: desktop.windows())
+    desktop.keys("Shift")
+    time.sleep(0.5)
+    return window
 
 
 def play(desktop, program, screenshot):
@@ -417,13 +434,23 @@ def play(desktop, program, screenshot):
     wait_for(desktop.main_window, "the game's window", 60)
     window = focused(desktop)
     print("window:", window)
-    if window["app"] not in (APP_ID, APP_ID + ".desktop"):
+    # Its entry by name (GNOME's tracker, a Wayland app id) or by the entry's
+    # StartupWMClass (KWin, for an X11 window).
+    if window["app"] not in (APP_ID, APP_ID + ".desktop", "virsella"):
         fail("the window belongs to %r, not to its desktop entry" % window["app"])
     pid = wait_for(lambda: game_process(program), "the game's process")
 
     # A refused move: F2 deals, Home marks the first card, Enter clicks it.
-    desktop.keys("F2")
-    wait_for(lambda: words((desktop.main_window() or {}).get("title")).startswith(words(TITLE) + ":"), "a deal")
+    def dealt():
+        return words((desktop.main_window() or {}).get("title")).startswith(words(TITLE) + ":")
+    # Now and then (1 start in 10 here) the first key after the start never
+    # reaches the X11 window through the headless desktop's virtual keyboard:
+    # F2 is sent again while nothing is dealt (no deal in play, so it only deals).
+    for _ in range(3):
+        desktop.keys("F2")
+        if within(dealt, 3):
+            break
+    wait_for(dealt, "a deal", 30, lambda: (desktop.windows(), desktop.x_focus() if hasattr(desktop, "x_focus") else ""))
     desktop.keys("Home", "Return")
     box = wait_for(desktop.box, "the refusal's box")
     window = desktop.main_window()

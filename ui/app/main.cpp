@@ -7,7 +7,6 @@
 #include "ProgramState.h"
 #include "Translations.h"
 #include "platform/DisplayChoice.h"
-#include "platform/X11Identity.h"
 #include "window/MainWindow.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +16,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("virsella"));
     // The window belongs to the desktop entry: its Wayland app id is the
     // entry's name, and under X11 its class ("virsella") is the entry's
-    // StartupWMClass.
+    // StartupWMClass. Under X11 the window names no desktop file
+    // (_KDE_NET_WM_DESKTOP_FILE, _GTK_APPLICATION_ID): KDE's window manager
+    // would then show the entry's still icon in the title bar instead of the
+    // window's own, and the heart would stop turning there.
     QApplication::setDesktopFileName(QStringLiteral("org.virsella.Virsella"));
     virsella::ui::Translations::install(app);
     virsella::ProgramState program;
@@ -25,6 +27,5 @@ int main(int argc, char** argv) {
     virsella::ui::MainWindow window(program, clock);
     window.applyPreferences();
     window.show();
-    virsella::ui::nameDesktopEntry(window, QGuiApplication::desktopFileName().toUtf8());
     return app.exec();
 }
