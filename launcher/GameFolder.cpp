@@ -17,7 +17,7 @@ namespace {
 
 // Copies what is missing of `from` into `to`; what cannot be copied is noted
 // and the rest goes on.
-void copyMissing(const fs::path& from, const fs::path& to, bool top, FolderPreparation& out) {
+void copyMissing(const fs::path& from, const fs::path& to, bool top, const LeaveOut& leaveOut, FolderPreparation& out) {
     std::error_code error;
     fs::directory_iterator it(from, error);
     if (error) {
@@ -30,7 +30,7 @@ void copyMissing(const fs::path& from, const fs::path& to, bool top, FolderPrepa
             return;
         }
         const fs::path name = it->path().filename();
-        if (top && name == "Virsella.hi") continue;
+        if (top && (name == "Virsella.hi" || (leaveOut && leaveOut(name)))) continue;
         const fs::path target = to / name;
         std::error_code problem;
         if (it->is_directory(problem)) {
@@ -41,7 +41,7 @@ void copyMissing(const fs::path& from, const fs::path& to, bool top, FolderPrepa
                 out.skipped.push_back("cannot make the folder " + target.string() + ": " + problem.message());
                 continue;
             }
-            copyMissing(it->path(), target, false, out);
+            copyMissing(it->path(), target, false, leaveOut, out);
         } else if (!fs::exists(fs::symlink_status(target, problem))) {
             fs::copy_file(it->path(), target, fs::copy_options::skip_existing, problem);
             if (problem) out.skipped.push_back("cannot copy " + it->path().string() + " to " + target.string() + ": " +
@@ -52,7 +52,7 @@ void copyMissing(const fs::path& from, const fs::path& to, bool top, FolderPrepa
 
 }  // namespace
 
-FolderPreparation prepareGameFolder(const fs::path& folder, const fs::path& data) {
+FolderPreparation prepareGameFolder(const fs::path& folder, const fs::path& data, const LeaveOut& leaveOut) {
     FolderPreparation result;
     std::error_code error;
     fs::create_directories(folder, error);
@@ -61,7 +61,7 @@ FolderPreparation prepareGameFolder(const fs::path& folder, const fs::path& data
         result.failure = "cannot create " + folder.string() + ": " + error.message();
         return result;
     }
-    copyMissing(data, folder, true, result);
+    copyMissing(data, folder, true, leaveOut, result);
     return result;
 }
 

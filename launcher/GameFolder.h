@@ -2,6 +2,7 @@
 // The per-user game folder and the copying of the game's data files into it.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,11 @@ struct FolderPreparation {
 };
 
 // Creates the folder and copies every file of data (with its subfolders) that is
-// missing there. Files already there, and "Virsella.hi", are left alone.
-FolderPreparation prepareGameFolder(const std::filesystem::path& folder, const std::filesystem::path& data);
+// missing there. Files already there, and "Virsella.hi", are left alone, as
+// is any file of the data folder's top that `leaveOut` names (on Windows the
+// programs and texts that lie beside the data).
+using LeaveOut = std::function<bool(const std::filesystem::path& name)>;
+FolderPreparation prepareGameFolder(const std::filesystem::path& folder, const std::filesystem::path& data,
+                                    const LeaveOut& leaveOut = {});
 
 }  // namespace virsella

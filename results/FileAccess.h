@@ -127,9 +127,13 @@ public:
     static std::optional<QString> cut(const QString& path, qint64 size);
     // Anything at all is there under this name (a link is not followed).
     static bool exists(const QString& path);
+    // A symbolic link (on Windows any reparse point: a link or a junction) is there under this name.
+    static bool isLink(const QString& path);
 
     // A short Russian reason for an errno value.
     static QString reasonOf(int error);
+    // "файл больше 4 МБ": why a file over the limit is not read.
+    static QString tooLarge(qint64 limit);
 
 private:
     // Writes a regular file's contents in place (for a file with other names).

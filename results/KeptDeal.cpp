@@ -8,11 +8,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "Cards.h"
 #include "Clock.h"
@@ -113,16 +108,6 @@ std::optional<DealEnd> parseEnd(std::string_view text) {
     return end;
 }
 
-bool isLink(const QString& path) {
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
-}
-
-bool isThere(const QString& path) {
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
-
 }  // namespace
 
 std::optional<double> replayableNumber(const KeptDeal& deal) {
@@ -171,32 +156,26 @@ DealKeeper::~DealKeeper() { release(); }
 bool DealKeeper::claim() {
     if (held_) return true;
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    const QByteArray lock = QFile::encodeName(path_ + QStringLiteral(".lock"));
-    constexpr int kFlags = O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
-    int fd = ::open(lock.constData(), O_RDWR | O_CREAT | kFlags, 0644);
-    if (fd < 0 && (errno == EROFS || errno == EACCES)) {
-        // A folder the player cannot write: a lock already there is taken
-        // through reading; where there is none, no window could hold one.
-        fd = ::open(lock.constData(), O_RDONLY | kFlags);
-        if (fd < 0 && errno == ENOENT) return held_ = true;
-    }
-    if (fd < 0) return false;  // a link, a folder: no lock, so nothing kept or touched
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || FileLock::lock(fd, std::chrono::milliseconds(0))) {
-        ::close(fd);  // a running window holds it
+    switch (lock_.take(path_ + QStringLiteral(".lock"))) {
+    case LockFile::State::Held:
+    case LockFile::State::NoneCan: return held_ = true;
+    case LockFile::State::Busy:     // a running window holds it
+    case LockFile::State::Refused:  // a link, a folder: no lock, so nothing kept or touched
         return false;
     }
-    lock_ = fd;
-    return held_ = true;
+    return false;
 }
 
 void DealKeeper::release() {
-    if (lock_ >= 0) ::close(lock_);
-    lock_ = -1;
+    lock_.release();
     held_ = false;
 }
 
 QString DealKeeper::defaultPath() {
+#ifdef Q_OS_WIN
+    // In the game's own folder, beside its other files: a portable copy keeps its own.
+    return QDir::current().absoluteFilePath(QStringLiteral("deal-in-play"));
+#endif
     // The user's state folder: where a program keeps what it takes up again
     // at its next start. Never the game folder, which for an installed game is
     // the user's data folder.
@@ -280,7 +259,7 @@ std::optional<KeptDeal> DealKeeper::parse(std::string_view text) {
 
 std::optional<QString> DealKeeper::keep(const KeptDeal& deal) {
     if (!claim()) return QStringLiteral("другое окно игры хранит свою партию");
-    if (!owned_ && isThere(path_)) {
+    if (!owned_ && FileAccess::exists(path_)) {
         // Left by a window that has died since this one started: it stays for
         // the next start to offer, and the lock goes so that start can.
         release();
@@ -294,14 +273,14 @@ std::optional<QString> DealKeeper::keep(const KeptDeal& deal) {
 }
 
 void DealKeeper::forget() {
-    if (!owned_ || !held_ || isLink(path_)) return;
+    if (!owned_ || !held_ || FileAccess::isLink(path_)) return;
     // Only a regular file is removed, never a folder or a device in its place.
     if (FileAccess::read(path_, kFileLimit, FileAccess::Part::Nothing).ok()) QFile::remove(path_);
 }
 
 DealKeeper::Found DealKeeper::read() {
     // Nothing kept: no lock is taken, no file made.
-    if (!isThere(path_) || isLink(path_) || !claim()) return {};
+    if (!FileAccess::exists(path_) || FileAccess::isLink(path_) || !claim()) return {};
     const FileAccess::Read file = FileAccess::read(path_, kFileLimit);
     if (!file.ok()) return {};
     Found found;

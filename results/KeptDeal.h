@@ -36,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FileLock.h"
 #include "Journal.h"
 
 namespace virsella {
@@ -123,7 +124,7 @@ private:
     void release();
 
     QString path_;
-    int lock_ = -1;
+    LockFile lock_;
     bool held_ = false;
     bool owned_ = false;  // the file at path_, if any, is this window's
 };

@@ -46,7 +46,7 @@ struct Plan {
     QString stagedCount(const Files& files) const { return FileAccess::stagedNameFor(files.count, suffix()); }
 
     QByteArray text() const {
-        const auto name = [](const QString& kept) { return kept.isEmpty() ? QByteArray("-") : QFile::encodeName(kept); };
+        const auto name = [](const QString& kept) { return kept.isEmpty() ? QByteArray("-") : kept.toUtf8(); };
         QByteArray text = "virsella reset 1\nletters " + letters.toLatin1() + "\ncount " + name(countKept) + "\njournal " +
                           name(journalKept) + "\njournal-size " + QByteArray::number(journalSize) + "\njournal-file ";
         text += journalFile ? QByteArray::number(journalFile->device) + ' ' + QByteArray::number(journalFile->file) : "-";
@@ -69,7 +69,7 @@ struct Plan {
             const QRegularExpression dated(QStringLiteral("^%1-\\d{4}-\\d{2}-\\d{2}(-[1-9]\\d{0,5})?\\.%2$")
                                                .arg(QRegularExpression::escape(file.completeBaseName()),
                                                     QRegularExpression::escape(file.suffix())));
-            const QString decoded = QFile::decodeName(*value);
+            const QString decoded = QString::fromUtf8(*value);
             if (!dated.match(decoded).hasMatch()) return std::nullopt;
             return decoded;
         };

@@ -5,9 +5,8 @@
 // way. Without DEALS it runs until killed.
 //   virsella-count-loop FOLDER [DEALS]
 
-#include <unistd.h>
-
 #include <QDir>
+#include <cstdio>
 #include <string>
 
 #include "Journal.h"
@@ -22,7 +21,7 @@ int main(int argc, char** argv) {
     for (long deal = 0; deals < 0 || deal < deals; ++deal) {
         const auto update = file.addOne();
         if (update.status != virsella::StatisticsFile::Update::Status::Written) return 1;
-        if (deal == 0 && ::write(STDOUT_FILENO, "1", 1) != 1) return 1;
+        if (deal == 0 && (std::fputc('1', stdout) == EOF || std::fflush(stdout) != 0)) return 1;
         virsella::JournalEntry entry{"2026-12-13 14:05:31", "1998", virsella::JournalEntry::Result::Lost,
                                      std::stoi(update.written) % 100000, 29, false, 0u, 12};
         if (journal.append(entry)) return 1;

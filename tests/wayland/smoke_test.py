@@ -146,11 +146,23 @@ def main():
         sway.keys("-k", "Return")
         wait_for(lambda: focused(1), "the box to close and the window to have the keyboard again")
 
-        # F5 asks first, a deal being in play; Enter says yes.
+        # F5 asks first, a deal being in play; Enter says yes. A key of wtype's
+        # keyboard, made anew for each call, now and then never arrives (sway
+        # may hand the client the new keymap with it): while the question
+        # stands after a Return, Return is sent again, and said so.
         sway.keys("-k", "F5")
         wait_for(lambda: focused(2), "F5's question, with the keyboard")
-        sway.keys("-k", "Return")
-        status = game.wait(timeout=30)
+        for attempt in range(3):
+            sway.keys("-k", "Return")
+            try:
+                status = game.wait(timeout=5)
+                break
+            except subprocess.TimeoutExpired:
+                if len(sway.windows()) != 2:
+                    fail("the question closed, yet the game did not quit")
+                print("Return did not reach the question; sent again")
+        else:
+            status = game.wait(timeout=30)
         errors.seek(0)
         said = errors.read()
         if status != 0:

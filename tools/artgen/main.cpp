@@ -13,6 +13,7 @@
 #include "CardFaces.h"
 #include "GifWriter.h"
 #include "HelpPictures.h"
+#include "IcoWriter.h"
 #include "Icons.h"
 #include "WaveSynth.h"
 
@@ -100,8 +101,22 @@ QImage contactSheet(int scale) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The Windows build's icon, from the desktop icon's PNG files.
+    if (argc >= 4 && std::strcmp(argv[1], "--windows-icon") == 0) {
+        QList<QByteArray> pngs;
+        for (int i = 3; i < argc; ++i) {
+            QFile png(QString::fromLocal8Bit(argv[i]));
+            if (!png.open(QIODevice::ReadOnly)) return 1;
+            pngs << png.readAll();
+        }
+        const QByteArray icon = artgen::encodeIco(pngs);
+        if (icon.isEmpty()) return 1;
+        saveBytes(icon, QString::fromLocal8Bit(argv[2]));
+        return failed ? 1 : 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: virsella-artgen REPOSITORY_ROOT\n");
+        std::fprintf(stderr, "usage: virsella-artgen REPOSITORY_ROOT\n"
+                             "       virsella-artgen --windows-icon OUTPUT.ico PNG...\n");
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));

@@ -6,7 +6,14 @@
 
 namespace virsella::ui {
 
-QString Translations::qtFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+QString Translations::qtFolder() {
+#ifdef Q_OS_WIN
+    // The Windows build's Qt is inside the program; its Russian texts lie beside it.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
 
 bool Translations::install(QCoreApplication& app, const QString& folder) {
     auto* translator = new QTranslator(&app);

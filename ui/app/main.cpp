@@ -5,6 +5,7 @@
 
 #include "Clock.h"
 #include "ProgramState.h"
+#include "GameHome.h"
 #include "Translations.h"
 #include "platform/DisplayChoice.h"
 #include "window/MainWindow.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     // would then show the entry's still icon in the title bar instead of the
     // window's own, and the heart would stop turning there.
     QApplication::setDesktopFileName(QStringLiteral("org.virsella.Virsella"));
+    if (!virsella::ui::GameHome::enter()) return 1;
     virsella::ui::Translations::install(app);
     virsella::ProgramState program;
     virsella::SystemClock clock;

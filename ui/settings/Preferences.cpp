@@ -22,8 +22,13 @@ bool isOn(const QByteArray& text, const QByteArray& key) {
 }  // namespace
 
 QString Preferences::filePath() {
+#ifdef Q_OS_WIN
+    // Beside the game's other files, in its folder.
+    return QDir::current().absoluteFilePath(QStringLiteral("virsella.conf"));
+#else
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/virsella/virsella.conf");
+#endif
 }
 
 void Preferences::removeStaleTemporaries() { FileAccess::removeStaleTemporaries(filePath()); }

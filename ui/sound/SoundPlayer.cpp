@@ -13,6 +13,9 @@ namespace {
 // The audio module beside the program, loaded once, when first needed; without
 // it the game is silent.
 MakeVoice audioModule() {
+#ifdef Q_OS_WIN
+    return &makeWaveOutVoice;
+#endif
     static const MakeVoice make = [] {
         QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kAudioModuleName));
         return reinterpret_cast<MakeVoice>(module.resolve(kMakeVoiceSymbol));

@@ -24,4 +24,9 @@ using MakeVoice = Voice* (*)(const QString& path, std::function<void()> stopped)
 inline constexpr const char* kMakeVoiceSymbol = "virsella_make_voice";
 inline constexpr const char* kAudioModuleName = "virsella-audio";
 
+#ifdef Q_OS_WIN
+// On Windows a voice is Windows' own wave output, inside the program.
+Voice* makeWaveOutVoice(const QString& path, std::function<void()> stopped);
+#endif
+
 }  // namespace virsella::ui

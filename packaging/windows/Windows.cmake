@@ -1,0 +1,29 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows build's resources and its zip: virsella.exe (one static program),
+# virsella-cli.exe, the card backs, sounds and help, Qt's Russian texts, the
+# licence and a short readme in Russian for the player.
+set(VIRSELLA_WINDOWS_ICON "" CACHE FILEPATH "The heart as a Windows icon (virsella-artgen --windows-icon)")
+set(VIRSELLA_QT_TRANSLATION /usr/share/qt6/translations/qtbase_ru.qm CACHE FILEPATH "Qt's Russian texts")
+target_compile_definitions(virsella PRIVATE
+    VIRSELLA_ICON="${VIRSELLA_WINDOWS_ICON}"
+    VIRSELLA_VERSION="${PROJECT_VERSION}"
+    VIRSELLA_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+    VIRSELLA_VERSION_MINOR=${PROJECT_VERSION_MINOR})
+target_include_directories(virsella PRIVATE ${PROJECT_SOURCE_DIR}/packaging/windows)
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/packaging/windows/virsella.rc APPEND PROPERTY OBJECT_DEPENDS
+    ${PROJECT_SOURCE_DIR}/packaging/windows/virsella.manifest ${VIRSELLA_WINDOWS_ICON})
+
+set(zip_name virsella-${PROJECT_VERSION}-windows-x64)
+set(zip_root ${CMAKE_BINARY_DIR}/${zip_name})
+add_custom_target(windows_zip
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${zip_root} ${CMAKE_BINARY_DIR}/${zip_name}.zip
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${zip_root}/translations
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/data ${zip_root}
+    COMMAND ${CMAKE_COMMAND} -E copy ${VIRSELLA_QT_TRANSLATION} ${zip_root}/translations/
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/COPYING ${PROJECT_SOURCE_DIR}/packaging/windows/ПРОЧТИ.txt ${zip_root}/
+    COMMAND ${CMAKE_STRIP} -o ${zip_root}/virsella.exe $<TARGET_FILE:virsella>
+    COMMAND ${CMAKE_STRIP} -o ${zip_root}/virsella-cli.exe $<TARGET_FILE:virsella-cli>
+    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR} ${CMAKE_COMMAND} -E tar cf ${zip_name}.zip --format=zip ${zip_name}
+    DEPENDS virsella virsella-cli
+    COMMENT "Packing ${zip_name}.zip"
+    VERBATIM)
