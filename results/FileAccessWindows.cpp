@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <string>
+#include <functional>
 #include <thread>
 
 namespace virsella {
@@ -182,12 +183,6 @@ Target writeTarget(const QString& path) {
     return target;
 }
 
-bool stillThere(const QString& path, HANDLE opened) {
-    const auto held = identityOf(opened);
-    const auto now = identityOf(path);
-    return held && now && held->volume == now->volume && held->index == now->index;
-}
-
 QString randomLetters() {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString letters;
@@ -309,7 +304,16 @@ std::optional<QString> FileAccess::stage(const QString& path, const QByteArray& 
 
 std::optional<QString> FileAccess::commit(const Staged& staged, Failure failure) {
     const QString temporary = QString::fromUtf8(staged.temporary);
-    if (!moveFile(temporary, QString::fromUtf8(staged.target), MOVEFILE_REPLACE_EXISTING)) {
+    const QString target = QString::fromUtf8(staged.target);
+    // As a rename on Linux replaces a read-only file and the new one keeps its
+    // mode: Windows refuses to move over a read-only file, so its flag goes
+    // for the move and the new file takes it.
+    const DWORD attributes = GetFileAttributesW(wide(target).c_str());
+    const bool readOnly = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+    if (readOnly) SetFileAttributesW(wide(target).c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
+    const bool moved = moveFile(temporary, target, MOVEFILE_REPLACE_EXISTING);
+    if (readOnly) SetFileAttributesW(wide(target).c_str(), (moved ? FILE_ATTRIBUTE_NORMAL : attributes) | FILE_ATTRIBUTE_READONLY);
+    if (!moved) {
         const DWORD error = GetLastError();
         if (failure == Failure::RemoveStaged) DeleteFileW(wide(temporary).c_str());
         return reasonOfLast(error);
@@ -388,29 +392,38 @@ std::optional<QString> FileAccess::overwrite(const QByteArray& path, const QByte
     return std::nullopt;
 }
 
+namespace {
+
+// Runs `run` holding the lock of the file at `target`: on Windows a lock file
+// of its own beside it (".Virsella.hi.virsella-lock"), for Windows will not
+// rename a new file over one that is held open, as the file's own lock would
+// hold it. Every window of the game takes the same lock file.
+std::optional<QString> holdingLock(const Target& target, const std::function<std::optional<QString>()>& run) {
+    const QString lockPath = target.folder + QLatin1Char('/') + FileAccess::stagedName(target.name, QStringLiteral("lock"));
+    Handle lock(openFile(lockPath, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS));
+    if (!lock.valid() && GetLastError() == ERROR_ACCESS_DENIED) lock.h = openFile(lockPath, GENERIC_READ, OPEN_EXISTING);
+    // A folder that cannot hold a lock file: a lone window goes on, as on a file system without locks.
+    if (!lock.valid()) return run();
+    if (auto busy = FileLock::lock(reinterpret_cast<FileLock::Native>(lock.h))) return busy;
+    return run();
+}
+
+}  // namespace
+
 std::optional<QString> FileAccess::whileLocked(const QString& path, const Change& change) {
-    // As on Linux: the lock is the file's own, taken again on the file now in
-    // place when it was replaced while this waited.
-    for (;;) {
-        const Target target = writeTarget(path);
-        if (!target.refusal.isEmpty()) return change();
-        Handle file(openFile(target.path, GENERIC_READ, OPEN_ALWAYS));
-        if (!file.valid() && GetLastError() == ERROR_ACCESS_DENIED) file.h = openFile(target.path, GENERIC_WRITE, OPEN_EXISTING);
-        if (!file.valid()) return reasonOfLast();
-        if (auto busy = FileLock::lock(reinterpret_cast<FileLock::Native>(file.h))) return busy;
-        if (stillThere(target.path, file.h)) return change();
-    }
+    const Target target = writeTarget(path);
+    // A file that cannot be written is refused by the change itself, with its reason.
+    if (!target.refusal.isEmpty()) return change();
+    return holdingLock(target, change);
 }
 
 std::optional<QString> FileAccess::appendLine(const QString& path, const QByteArray& line) {
-    for (;;) {
-        const Target target = writeTarget(path);
-        if (!target.refusal.isEmpty()) return target.refusal;
+    const Target target = writeTarget(path);
+    if (!target.refusal.isEmpty()) return target.refusal;
+    return holdingLock(target, [&]() -> std::optional<QString> {
         Handle file(openFile(target.path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS));
         if (!file.valid()) return reasonOfLast();
         if (GetFileType(file.h) != FILE_TYPE_DISK) return QStringLiteral("это не обычный файл");
-        if (auto busy = FileLock::lock(reinterpret_cast<FileLock::Native>(file.h))) return busy;
-        if (!stillThere(target.path, file.h)) continue;
         LARGE_INTEGER size{};
         if (!GetFileSizeEx(file.h, &size)) return reasonOfLast();
         QByteArray data = line;
@@ -422,7 +435,7 @@ std::optional<QString> FileAccess::appendLine(const QString& path, const QByteAr
         if (!seek(file.h, size.QuadPart) || !writeAll(file.h, data.constData(), data.size()) || !FlushFileBuffers(file.h))
             return reasonOfLast();
         return std::nullopt;
-    }
+    });
 }
 
 int FileAccess::removeStaleTemporaries(const QString& path) {

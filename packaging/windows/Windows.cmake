@@ -4,13 +4,9 @@
 # licence and a short readme in Russian for the player.
 set(VIRSELLA_WINDOWS_ICON "" CACHE FILEPATH "The heart as a Windows icon (virsella-artgen --windows-icon)")
 set(VIRSELLA_QT_TRANSLATION /usr/share/qt6/translations/qtbase_ru.qm CACHE FILEPATH "Qt's Russian texts")
-target_compile_definitions(virsella PRIVATE
-    VIRSELLA_ICON="${VIRSELLA_WINDOWS_ICON}"
-    VIRSELLA_VERSION="${PROJECT_VERSION}"
-    VIRSELLA_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
-    VIRSELLA_VERSION_MINOR=${PROJECT_VERSION_MINOR})
-target_include_directories(virsella PRIVATE ${PROJECT_SOURCE_DIR}/packaging/windows)
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/packaging/windows/virsella.rc APPEND PROPERTY OBJECT_DEPENDS
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/virsella.rc.in ${CMAKE_BINARY_DIR}/virsella.rc @ONLY)
+target_sources(virsella PRIVATE ${CMAKE_BINARY_DIR}/virsella.rc)
+set_property(SOURCE ${CMAKE_BINARY_DIR}/virsella.rc APPEND PROPERTY OBJECT_DEPENDS
     ${PROJECT_SOURCE_DIR}/packaging/windows/virsella.manifest ${VIRSELLA_WINDOWS_ICON})
 
 set(zip_name virsella-${PROJECT_VERSION}-windows-x64)

@@ -3,8 +3,8 @@
 // count and journal every loss; a loop killed at random moments never leaves
 // the count cut or lower; a folder with Cyrillic letters and blanks, deeper
 // than 260 characters, holds the count, the journal and a statistics reset; a
-// read-only count is told, never written; a count held locked by another
-// program is told as busy, not waited on for ever.
+// read-only count goes on as on Linux; a count held locked by another program
+// is told as busy, not waited on for ever.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <random>
 
 #include "FileAccess.h"
@@ -27,7 +29,12 @@
 namespace virsella::test {
 namespace {
 
-QString countLoop() { return QCoreApplication::applicationDirPath() + QStringLiteral("/virsella-count-loop.exe"); }
+// Beside this test program.
+QString countLoop() {
+    wchar_t self[32768];
+    const DWORD length = GetModuleFileNameW(nullptr, self, 32768);
+    return QFileInfo(QString::fromWCharArray(self, int(length))).absolutePath() + QStringLiteral("/virsella-count-loop.exe");
+}
 
 // The loop beside this program, started on the folder; running once it has counted its first deal.
 void start(QProcess& loop, const QString& folder, const QString& deals = {}) {
@@ -82,8 +89,10 @@ TEST(WindowsFiles, ACyrillicFolderDeeperThan260Characters) {
     while (deep.size() < 300) deep += QStringLiteral("/Пользователь с пробелом");
     ASSERT_TRUE(QDir().mkpath(deep));
     const StatisticsFile count(deep + QStringLiteral("/Virsella.hi"));
-    EXPECT_EQ(count.addOne().status, StatisticsFile::Update::Status::Written);
-    EXPECT_EQ(count.addOne().status, StatisticsFile::Update::Status::Written);
+    for (int i = 0; i < 2; ++i) {
+        const StatisticsFile::Update update = count.addOne();
+        EXPECT_EQ(update.status, StatisticsFile::Update::Status::Written) << update.reason.toStdString();
+    }
     EXPECT_EQ(count.read().text, "2");
     const Journal journal(deep + QStringLiteral("/Virsella.log"));
     EXPECT_FALSE(journal.append({"2026-12-14 10:00:00", "13", JournalEntry::Result::Lost, 0, 29, true, 0u, 5, "beef"}));
@@ -95,19 +104,22 @@ TEST(WindowsFiles, ACyrillicFolderDeeperThan260Characters) {
     EXPECT_EQ(StatisticsFile(deep + QStringLiteral("/Virsella-2026-12-14.hi")).read().text, "2");
 }
 
-TEST(WindowsFiles, AReadOnlyCountIsToldAndLeftAsItWas) {
+// As on Linux, where a rename replaces a read-only file and the new file
+// keeps its mode: the count goes on and stays read-only.
+TEST(WindowsFiles, AReadOnlyCountGoesOnAndStaysReadOnly) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Virsella.hi"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(" 7 \r\n");
     file.close();
-    ASSERT_TRUE(SetFileAttributesW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), FILE_ATTRIBUTE_READONLY));
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    ASSERT_TRUE(SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_READONLY));
     const StatisticsFile::Update update = StatisticsFile(path).addOne();
-    EXPECT_EQ(update.status, StatisticsFile::Update::Status::Failed);
-    EXPECT_FALSE(update.reason.isEmpty());
-    EXPECT_EQ(StatisticsFile(path).read().text, "7");
-    SetFileAttributesW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(update.status, StatisticsFile::Update::Status::Written) << update.reason.toStdString();
+    EXPECT_EQ(StatisticsFile(path).read().text, "8");
+    EXPECT_TRUE(GetFileAttributesW(native.c_str()) & FILE_ATTRIBUTE_READONLY);
+    SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(WindowsFiles, ACountLockedTooLongIsToldAsBusy) {
@@ -115,8 +127,10 @@ TEST(WindowsFiles, ACountLockedTooLongIsToldAsBusy) {
     const QString path = folder.filePath(QStringLiteral("Virsella.hi"));
     const StatisticsFile count(path);
     ASSERT_EQ(count.addOne().status, StatisticsFile::Update::Status::Written);
-    HANDLE held = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    // Its lock, as another window holds it: the lock file beside it.
+    const std::wstring lock = QDir::toNativeSeparators(folder.filePath(QStringLiteral(".Virsella.hi.virsella-lock"))).toStdWString();
+    HANDLE held = CreateFileW(lock.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_ALWAYS, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     ASSERT_FALSE(FileLock::lock(reinterpret_cast<FileLock::Native>(held)));
     QElapsedTimer waited;
