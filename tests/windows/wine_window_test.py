@@ -129,7 +129,8 @@ def main():
     game_dir = os.path.join(folder, os.listdir(folder)[0])
     exe = os.path.join(game_dir, "virsella.exe")
     deck = subprocess.run([linux_cli, "deal", "13"], capture_output=True, text=True, check=True).stdout.strip()
-    line = subprocess.run([linux_cli, "solve", "13"], capture_output=True, text=True, check=True).stdout.split()[3:]
+    line = subprocess.run([linux_cli, "solve", "13"], capture_output=True, text=True,
+                          check=True).stdout.splitlines()[0].split()[3:]
 
     game = Game(exe, work)
     game.deal_13()

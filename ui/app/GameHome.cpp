@@ -1,5 +1,7 @@
 #include "GameHome.h"
 
+#include <QtGlobal>
+
 #ifdef Q_OS_WIN
 #include <QCoreApplication>
 #include <QDir>
