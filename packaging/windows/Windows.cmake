@@ -23,3 +23,14 @@ add_custom_target(windows_zip
     DEPENDS virsella virsella-cli
     COMMENT "Packing ${zip_name}.zip"
     VERBATIM)
+
+# Start to first paint under Wine, the game's window against a minimal static
+# Qt window built the same way (bench/windows-startup.sh); not in the zip.
+add_executable(bench-startup-game EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/bench/startup_game.cpp)
+target_link_libraries(bench-startup-game PRIVATE virsella_ui)
+add_executable(bench-startup-minimal EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/bench/startup_minimal.cpp)
+target_link_libraries(bench-startup-minimal PRIVATE Qt6::Widgets)
+foreach(bench bench-startup-game bench-startup-minimal)
+    target_include_directories(${bench} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
+    qt_import_plugins(${bench} INCLUDE Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin)
+endforeach()
