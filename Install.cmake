@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the game (cmake --install, and the Debian package through debian/),
 # where the policy for games puts things:
 #   games/virsella           the command a player runs (the launcher)

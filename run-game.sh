@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts the game in its game folder
 # (build/game/, which holds the card backs, sounds and help; "Virsella.hi" is
 # written there).

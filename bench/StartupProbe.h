@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prints, when a window is first painted, the wall clock in nanoseconds and the
 // resident memory, then ends the program. The bench script subtracts the time it

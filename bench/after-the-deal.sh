@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The speed of Разбор партии and of Подробная статистика, in a Release build
 # and on one core:
 #   bench/after-the-deal.sh

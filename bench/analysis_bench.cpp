@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole analysis of a deal's history, timed over many deals and recorded
 // random histories (played to the end, and cut off in the middle):
 //   bench-analysis [DEALS]        (run on one core by bench/after-the-deal.sh)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The table's answer in a real X window (Xvfb), at 100 %, 200 %, fitted to a
 # large window, and at 100 % with the status line and its verdict: the median
 # and slowest time from a click to the frame that shows its result, and the

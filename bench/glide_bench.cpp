@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the table answers in a real window: the time from a click to the
 // end of the frame that shows its result (painted and sent to the display),
 // and the frames of a glide, at one scale:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a journal of 100,000 lines and drawing the Подробная статистика
 // dialog from it, timed five times:
 //   bench-journal                 (offscreen; run by bench/after-the-deal.sh)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The solver's speed and memory on one core, in a Release build:
 #   bench/solver.sh
 # Prints the time for every deal from 0 to 3600, the slowest single deals with

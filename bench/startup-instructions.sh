@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The work from exec to the first painted window, counted in instructions under
 # callgrind (the same on a busy machine as on an idle one), for the game's
 # window at 100 % and for a minimal Qt window, in one real X server (Xvfb):

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start to first painted window, and resident memory then, for the game's window
 # and for a minimal Qt window, side by side in one run:
 #   bench/startup.sh [RUNS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own main window, started as the game starts it, with a probe.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: a minimal Qt Widgets program with a main window, a menu bar and
 // 37 pictures.
 

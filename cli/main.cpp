@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // virsella-cli: the game's engine from the command line. Every number goes
 // through the game's own rule for a typed deal number, so it decides exactly
 // the decks the game deals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lays the pictures of a pile onto the place of the slot to the left of Np.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 36 cards in their two textual forms: the card code ("B6") and the deck
 // symbol ('1'), plus the table slots' places in twips.

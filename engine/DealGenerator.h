@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tus: the deck order of a deal number, with the gathering of the card
 // pictures onto the stock's place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules that choose a deal number: from the clock, and from the text typed
 // into the deal dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game controller: Main is the one entry for every action on the table. It
 // changes the table and its pictures and tells what happened; it never asks the

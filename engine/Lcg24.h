@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The deal generator's pseudo-random source: a full-period 24-bit linear
 // congruential generator. Our own, so a deal number names the same deck on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one move: a pile whose neighbours' top cards share a suit or a
 // rank is laid onto its left neighbour, and the later piles close up.

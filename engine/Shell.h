@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the engine does to the world outside it: pictures, the title and
 // sound requests. It never asks the player anything. The window implements

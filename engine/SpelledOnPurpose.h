@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's texts that look like slips but are spelled so on purpose: players
 // have always seen them exactly like this. Keep every letter, blank and line

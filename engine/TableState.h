@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table: 32 piles of deck symbols, packed from slot 1, and the stock position.
 

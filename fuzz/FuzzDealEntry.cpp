@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal dialog's value rule against a reference written apart from it: the
 // longest leading number of the text without blanks, converted by strtod, then
 // the dialog's rule. Also: an accepted number is always one that may be dealt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play record's reader on any text: every line is either an entry or
 // skipped, and an entry is exactly the line the game would write for it (a
 // line of an earlier version, without the time or without the help and the

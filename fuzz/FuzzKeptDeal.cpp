@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kept deal's reader on any text: it never fails on what it reads, a deal
 // it accepts is one the game could have written (written anew, it reads back
 // the same), and a deal it would offer to put back is dealt under a number the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's choice of the game folder, on any pair of environment values
 // (split at the first NUL byte): exactly the documented rule.
 

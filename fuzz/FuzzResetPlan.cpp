@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A statistics reset's plan, as a start finds it after a kill, on any text:
 // finishing or taking it back never touches a file but the game's own and the
 // dated names it may make, never writes over a kept file of the player's, and

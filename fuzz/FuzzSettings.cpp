@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's reader and writer on any text: reading never fails; a
 // choice saved reads back as saved; every other value reads as it did; and
 // the save changes only the one line (or adds it, with its section where there

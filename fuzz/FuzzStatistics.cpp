@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics file's reader with the count increment, on any bytes: the
 // first byte says whether the file goes on past what was read. Checked against
 // plain reference rules: the field as a scan finds it, the sum as school

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one fuzz target for a bounded time from a copy of its seed corpus, so the
 # committed corpus stays as it is:
 #   run_fuzzer.sh FUZZER SEED_CORPUS SECONDS [LIBFUZZER_OPTIONS...]

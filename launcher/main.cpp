@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed command "virsella" (built as virsella-launcher): gives the
 // installed game a folder of its own. It makes the
 // per-user game folder ($XDG_DATA_HOME/virsella, by default

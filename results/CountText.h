@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lost-games count as text: its first field in the file, its growth by one
 // without any limit, and the word that follows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the game touches the files in its folder. It reads only regular files,
 // opened without blocking (a FIFO never freezes it) and never more than a

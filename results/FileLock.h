@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exclusive advisory lock on an open file, held until the file is closed.
 // Two windows of the game in one folder take turns with it; neither waits for

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileLock.h"
 
 #include <windows.h>
+
+#include "Win32File.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,11 +17,6 @@ namespace {
 // from reading or writing the file, as an advisory lock on Linux does not.
 constexpr DWORD kLockedHigh = 0x7FFFFFFF;
 constexpr DWORD kLockedLow = 0xFFFFFFFE;
-
-std::wstring wide(const QString& path) {
-    return (QStringLiteral("\\\\?\\") + QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())))
-        .toStdWString();
-}
 
 }  // namespace
 
@@ -39,16 +37,15 @@ std::optional<QString> FileLock::lock(Native file, std::chrono::milliseconds wai
 
 LockFile::State LockFile::take(const QString& path) {
     if (native_ != FileLock::kNone) return State::Held;
-    const std::wstring name = wide(path);
+    const std::wstring name = win32::wide(path);
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
         return State::Refused;
-    constexpr DWORD kShare = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, kShare, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, win32::kShareAll, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
         // A folder the player cannot write: a lock already there is taken
         // through reading; where there is none, no window could hold one.
-        handle = CreateFileW(name.c_str(), GENERIC_READ, kShare, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle = CreateFileW(name.c_str(), GENERIC_READ, win32::kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) return State::NoneCan;
     }
     if (handle == INVALID_HANDLE_VALUE) return State::Refused;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What follows a step of the engine once its call has returned: the refusal of
 // a move, and the end of a deal (Win, lose) with its count, journal line, sound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Virsella.log": the record of play, one line a deal, appended as each deal
 // ends (won, lost, or abandoned for another deal or for the end of the game).

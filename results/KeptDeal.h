@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The deal in play, kept on disk after every step so that it survives the game
 // being killed, crashing or the power failing: its number, the help taken, its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the results speak to the player: the game's modal message boxes, titled
 // "Пасьянс". The window shows them; a test may record them. Texts are UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Virsella.hi": the count of lost games, one line " N \r\n" in the current folder.
 

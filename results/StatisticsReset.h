@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starts the statistics afresh and loses nothing: the journal and the count of
 // lost games are kept beside them, byte for byte, under names with the day's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command of this repository in a fresh Debian root made by debootstrap:
 # a bare base system (minbase) with no compiler, CMake, pkg-config or sudo, and
 # "apt-get update" never run, as a new machine is. The command runs as root on

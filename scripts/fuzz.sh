@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target longer than the test command does:
 #   scripts/fuzz.sh [SECONDS_EACH]     (default 600)
 # Builds build-fuzz with clang and libFuzzer, then runs the targets one after

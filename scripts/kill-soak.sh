@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The kill test at length: the count's update killed 10,000 times (or KILLS).
 #   scripts/kill-soak.sh [KILLS]
 set -euo pipefail

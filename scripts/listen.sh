@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a blind player hears it: the real screen reader (Orca) on the real
 # window, under a display, session bus, accessibility bus, window manager and
 # speech server of its own. Speech goes to the sound card where there is one;

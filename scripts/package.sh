@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as Debian builds one, from a copy of this tree, and
 # checks it with lintian (no error and no warning may remain):
 #   scripts/package.sh [OUTPUT_DIR]      (default build-deb)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Random input on the real window, for a given number of minutes:
 #   scripts/soak.sh [MINUTES]       (default 10)
 # Runs the sanitizer build (build-asan) under its own Xvfb, from a fresh game

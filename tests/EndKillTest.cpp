@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game killed while it ends a lost deal, at chosen points: while it waits
 // for the count's lock, and while it waits for the journal's (its raised count
 // staged beside the count and named in its kept end, not yet in place).

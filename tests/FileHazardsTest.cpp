@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile things in the game folder: the game never blocks on them, never
 // writes through them to anything but a regular file, reads only a bounded part
 // of them, tells the player, and never lets the count go down.

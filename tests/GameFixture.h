@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole game without a window: engine, results and a statistics file in a
 // temporary folder, all talking to a recording shell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's copying of the data files into the player's game folder: what
 // cannot be copied is reported and skipped, and the rest still arrives.
 

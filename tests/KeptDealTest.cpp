@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal in play kept on disk: its text reads back, it belongs to the window
 // that wrote it, and anything else in its place is no deal at all.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A kept deal found at start is checked, not trusted: an end is honoured only
 // when the deal's steps play out to it, a damaged end is left out with the
 // deal kept and the player told, a count that cannot be raised now keeps the

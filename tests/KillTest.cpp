@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGKILL at random moments of the count's update never leaves the file empty,
 // cut or lower: it holds the old count or the new one. The journal loses at
 // most the line being written. VIRSELLA_KILLS sets how many kills (300 here;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sequences of Main calls keep the table's invariants and never crash.
 
 #include <gtest/gtest.h>

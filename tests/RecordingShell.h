@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shell that records every request in order and keeps a model of the table's
 // pictures: where each card picture lies, their drawing order and the stock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts spelled so on purpose stay exactly as players have always seen
 // them: a second copy, so that "correcting" one of them fails here.
 

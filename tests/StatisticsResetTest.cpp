@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the statistics afresh loses nothing: the old journal and count are
 // kept byte for byte under the dated names told, a second reset the same day
 // keeps both generations, a line or a count another window writes during a

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every include inside ui/ runs from a higher floor to a lower one, or stays in
-# its folder (docs/house.md draws the floors), and no file of the program is
-# over 500 lines.
+# its folder (docs/house.md draws the floors), no file of the program is over
+# 500 lines, and every source, script and build file names its licence in an
+# SPDX line among its first three.
 #   house_test.sh REPOSITORY_ROOT
 set -euo pipefail
 cd "$1"
@@ -23,4 +25,9 @@ while read -r lines file; do
     [[ $file == total ]] && continue
     ((lines > 500)) && { echo "$file: $lines lines, over 500"; status=1; }
 done < <(wc -l engine/*.cpp engine/*.h engine/*/*.cpp engine/*/*.h results/*.cpp results/*.h ui/*/*.cpp ui/*/*.h cli/*.cpp launcher/*.cpp tools/*/*.cpp)
+while read -r file; do
+    head -n 3 "$file" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' || { echo "$file: no SPDX licence line"; status=1; }
+done < <(find . \( -name '.git' -o -name 'build*' -o -name corpus \) -prune -o -type f \
+    \( -name '*.cpp' -o -name '*.h' -o -name '*.c' -o -name '*.py' -o -name '*.sh' -o -name '*.cmake' \
+       -o -name CMakeLists.txt -o -path ./.ci/run -o -path ./debian/rules -o -name '*.rc.in' \) -print)
 exit "$status"

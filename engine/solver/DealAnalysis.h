@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // After the deal: could it be won from its start, and if it could, at which
 // step did it stop being winnable, and which steps would have kept the win.

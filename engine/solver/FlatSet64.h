@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A set of 64-bit keys (never ~0) with open addressing: the solver's memory of
 // lost positions, much lighter than a node-based set.

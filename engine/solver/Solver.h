@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decides exactly whether a position can still be won, and finds a winning line.
 //

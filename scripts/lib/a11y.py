@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game seen from the accessibility bus, as a screen reader sees it: its
 # events, its window and table, and keys pressed as a player presses them.
 # Shared by tests/a11y/bus_test.py and scripts/listen.sh.

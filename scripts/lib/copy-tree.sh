@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies the repository's files as they stand now, new ones included, without
 # build folders, into a folder:
 #   source scripts/lib/copy-tree.sh; copy_tree REPOSITORY DESTINATION

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A desktop of its own for the screen-reader tests and scripts: a free X display
 # (Xvfb), the accessibility bus and a window manager. Run inside a session bus
 # of its own (dbus-run-session).

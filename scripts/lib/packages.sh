@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages given that are not installed yet:
 #   source scripts/lib/packages.sh; install_packages cmake g++ ...
 # As root it runs apt-get itself; as another user through sudo.

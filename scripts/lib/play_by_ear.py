@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays deal 13 by keys as a blind player would: the deal dialog, then the
 # winning line step by step, each step once its words were said and a pause
 # for the reader to speak them; after the first move an undo, a redo and a

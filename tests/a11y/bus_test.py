@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a screen reader meets it on the accessibility bus: deal 13 dealt
 # and played by keys, each action heard once, in a handful of events, and the
 # focus back on the marked card after a box.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A deal in play survives the game being killed: the real program, killed with
 # SIGKILL in the middle of deal 13, offers the deal back at its next start, and
 # on "Да" the table and the title are as they were. A deal the player left by

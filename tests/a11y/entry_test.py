@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window belongs to its desktop entry under X11: a dock or task switcher
 # ties a window to its entry by the window's class (WM_CLASS) and the entry's
 # StartupWMClass. It names no desktop file (_KDE_NET_WM_DESKTOP_FILE,

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window icon turns by itself during a deal: read from the X server's own
 # property (_NET_WM_ICON) of the real window, with no key or mouse used after
 # the deal is dealt, until all four pictures of the heart have been seen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one of the tests here against the real game: its own X display (Xvfb),
 # session bus, accessibility bus and window manager. The test starts the game
 # itself (scripts/lib/a11y.py: start_game), in a folder of its own.

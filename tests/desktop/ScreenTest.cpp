@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a real screen, framed by a window manager: at every screen
 // scale the table fits the window the game makes for it, a scale remembered
 // from a larger screen gives way to one that fits, and a dense screen gets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests that need a real X server and its window manager: run by
 // run.sh on a screen of a given size, with the screen scale the environment
 // sets (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS).

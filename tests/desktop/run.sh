@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a window test program on a real X server of a given size, with a window
 # manager that frames its windows, as a desktop does.
 #   run.sh SCREEN_SIZE PROGRAM [ARGUMENTS...]     (SCREEN_SIZE as 1366x768)

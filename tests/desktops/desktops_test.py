@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on the desktops Debian players have, each compositor run
 # headless: GNOME Shell (mutter) and KWin, on Wayland. The game is started
 # from its desktop entry as the desktop starts it; windows are read from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Input as KWin's own fake-input protocol delivers it, for the desktop tests:
  * what the compositor does with a click or a key (focus, activation) happens
  * as it does for a player's.

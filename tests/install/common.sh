@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the install tests: a work folder whose path has blanks and Russian
 # letters, cleaned up at the end, and a check that a launched game keeps running.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with scripts/package.sh (dpkg-buildpackage, then
 # lintian with no error and no warning), checks its files and dependencies,
 # starts the game from the extracted package, and, run as root on a machine

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary root, runs the installed launcher twice with a
 # temporary home, and checks the per-user game folder.
 #   install_test.sh BUILD_DIR SOURCE_DIR

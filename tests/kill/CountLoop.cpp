@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends deals the way the game does when a deal is lost: counts one more lost
 // game, then appends the deal to the journal (with the new count as its number
 // of moves, so a test can follow the lines). It writes one byte to standard

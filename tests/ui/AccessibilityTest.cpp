@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds on the table, through Qt's accessibility
 // interface: every top card and the stock as a named, focusable button, nothing
 // covered or still in the stock, and the focus reported as keys move the mark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Разбор партии and Подробная статистика in the real window.
 
 #include <QLabel>

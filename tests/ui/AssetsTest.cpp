@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every image and sound the game uses: present, decodable, of the right size and
 // format; and the generator makes the committed files again (pictures within a
 // rasteriser's rounding, every other file byte for byte).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's boxes keep their short lines as written: the win box's
 // congratulation on one line and its question set under it by its blanks, at
 // any font; long prose still wraps. A box keeps the keyboard: the focus given

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What other patience games taught players to expect, in this one: redo,
 // playing the deal again, a winnable deal on request, cards that glide and
 // can be dragged. With its settings as they come, the game is as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game on the desktops players set up: a larger interface font, a dark
 // palette, a screen smaller than a remembered scale, the game's own 200 %.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile files in the game folder, met through the window: every command
 // answers at once, tells the player what is wrong, and the game goes on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal in play kept after every step, and offered back when the game
 // starts after it was killed. (The real program killed by SIGKILL is
 // tests/a11y/crash_test.py.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game by keyboard: the mark over the pictures a click can act on,
 // Enter or Space for the click, and the boxes answered by keys.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the modal windows a test expects, as a player would: each step gets
 // the modal window when it shows and presses its buttons. A modal window that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command of the window while the solver is still working for a hint, a
 // demo or an analysis: the command comes first, and the old answer never acts
 // afterwards, never plays the demo and never opens a box over another.

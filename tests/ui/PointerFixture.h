@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pointer as the window system delivers it: presses, moves and releases
 // go to the game's window at points of the table, and Qt itself decides which

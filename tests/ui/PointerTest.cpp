@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse on the table, as the window system delivers it. Every press takes
 // one path whether cards glide or jump: a glide under way ends first, the
 // press belongs to what lies under the pointer at rest, and a release acts on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game speaks Russian in every word and draws every glyph: the deal
 // dialog's font, Qt's own texts, and the buttons of the game's boxes.
 

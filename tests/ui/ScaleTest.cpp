@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Big cards: at 150 % and 200 % every place and size of the table and the
 // dialogs is the game's own times the factor, the pictures are drawn from a
 // master at least as fine as the screen needs, and the choice is remembered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file the game writes itself, as players and desktops leave it:
 // a byte-order mark, comments after values, CR LF lines, a file the player
 // made read-only, another user's, one with a second name, a dangling link, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as the game reads and writes it: one value changes, every
 // other line of the player's stays, and a linked file stays a link.
 

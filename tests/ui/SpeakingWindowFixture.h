@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window with every word it says to a screen reader caught where
 // it goes to the bridge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a blind player hears: the words for each action, said once, and the
 // controls a screen reader must be able to name and read. The bus-side test
 // (tests/a11y/) checks the same against the real accessibility bus.

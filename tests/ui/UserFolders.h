@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's folders of a test program: settings, data and state in
 // temporary folders of its own, so its settings and kept deals never touch

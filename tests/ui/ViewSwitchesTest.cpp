@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Вид menu adds beyond the game's own window, each off until the
 // player turns it on and remembered: the status line with its exact verdict,
 // a refusal without a box, full screen; and Ctrl+R, and the statistics

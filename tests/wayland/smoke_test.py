@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on a real Wayland compositor (sway, headless): it starts, its
 # window carries its desktop entry's app id, deal 13 is dealt by keys, the heart
 # in the title bar Qt draws turns with nothing pressed, a box opens and closes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows file code keeps the promises the Linux code keeps, proven under
 // Wine with real processes: two windows' worth of count loops in one folder
 // count and journal every loss; a loop killed at random moments never leaves

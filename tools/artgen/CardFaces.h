@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 36 card faces: corner indices, classic pip layouts, an ornate ace and
 // twelve court figures of our own, each dressed and holding an emblem of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our own stroke glyphs for the card indices (6 7 8 9 10 В Д К Т), so the
 // artwork needs no font and renders the same everywhere.

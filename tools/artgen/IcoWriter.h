@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Windows icon file holding the heart at several sizes, each as the PNG the
 // generator made for the desktop (Windows reads PNG inside an icon since

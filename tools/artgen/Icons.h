@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The red heart (window icon and its four turning frames), the about box icon
 // and the about box's beacon strip.

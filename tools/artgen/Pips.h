@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four suit shapes, centred on 0,0 and filling the square -1..1.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four sound effects, synthesised: 16-bit PCM mono at 44.1 kHz, faded in and
 // out, peaks well below full scale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes all of the game's artwork, sounds and help pictures anew:
 //   virsella-artgen REPOSITORY_ROOT
 

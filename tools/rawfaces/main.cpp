@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the card faces' 1x masters into pixels the game maps without decoding:
 // for each PNG given, OUTPUT_FOLDER/<its folder>/<its name>.argb holds its width
 // and height (two 32-bit numbers in the machine's order) and then its pixels,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the game's windows offscreen into PNG files (the four-colour deck in
 // in-play-four-colour.png; the status line with a card dragged over the pile
 // it would be laid on in status-line.png; the win box in win-box.png; the

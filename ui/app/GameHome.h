@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game keeps its files and finds its data: its current folder. On
 // Linux the launcher (or run-game.sh) starts it there. On Windows the game

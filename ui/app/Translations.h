@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts (standard buttons, the context menus of text boxes and of the
 // help window) in Russian, from Qt's translation files.

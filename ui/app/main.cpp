@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Пасьянс «Вирселлы»: the game's window. It reads and writes its files in the
 // current folder.
 

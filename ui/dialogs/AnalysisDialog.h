@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Разбор партии": whether the deal could be won from its start, and where a
 // winnable deal stopped being winnable, with the way back to just before that.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The deal dialog's number font: a comic hand where one is installed, else the
 // interface's own font. Chosen by the families that are there, never by a style

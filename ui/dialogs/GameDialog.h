@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game's dialogs share: modal, owned by the main window, a fixed size
 // in twips (or, given 0, the size of their layout), a close button but no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Подробная статистика": what the record of play says, as a table of two
 // columns (what, how many), with a chart of the last hundred results and its

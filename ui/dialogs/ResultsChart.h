@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results of the last deals as rows of squares, oldest first: green won,
 // red lost, grey abandoned; a legend of the three below them. Drawn with

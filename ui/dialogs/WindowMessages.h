@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results' messages as the game's boxes, owned by a window: how the deal
 // in play (ui/play) asks the player something without knowing of dialogs.

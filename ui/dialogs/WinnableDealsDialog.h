@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lists every winnable deal number from 0 to 3600, the first selected; a
 // double click or Enter picks one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window's text: a read-only text view with a caret, so a screen
 // reader reads it line by line and from start to end (a browser's text is one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own help window: a modeless browser of an HTML document from the
 // current folder. The game goes on while it is open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of the desktop's display servers the game asks Qt for, decided before
 // the application starts. A Qt older than 6.8 cannot tell a Wayland

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Qt the game is built with can do beyond the oldest one it supports
 // (Qt 6.4, Debian 12), in one place: code that needs a newer Qt asks here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs work such as the solver away from the window's thread. A newer start, or
 // cancel(), makes the older work stop and its answer is dropped, so the window

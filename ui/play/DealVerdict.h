@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the deal in front of the player can still come out: exact, from the
 // solver, for every position it follows. Worked out away from the window's

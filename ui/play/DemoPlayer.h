@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays a winning line step by step at a pace the player can follow. Any click
 // or key stops it (and does nothing else), and so does a box or dialog that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What happened in the deal, as Play tells it for a screen reader to put into
 // words: each step, each start and end, each hint.

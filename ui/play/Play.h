@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The deal in play and all around it, between the window and the engine: the
 // game, its results and journal, the solver's background task and the demo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's shell in the window: its picture operations act on the card
 // table, its sound requests on the sound board, and its title goes to whoever

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The winnable deal numbers from 0 to 3600, as the solver found them (the list
 // built into the program), and a deal picked among them at random.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game remembers for the player between runs, in the user's settings
 // (~/.config/virsella/virsella.conf), never in the game folder: the table's

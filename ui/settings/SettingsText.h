@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file read and written by the game itself. Set, one value
 // changes and every other line stays as it was:

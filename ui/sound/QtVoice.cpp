@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio module: a Voice on Qt Multimedia's sound effect.
 
 #include <QSoundEffect>

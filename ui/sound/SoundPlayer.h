@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One sound player bound to one wave file in the current folder. A request never
 // blocks; requests that arrive while the sound plays wait their turn, however

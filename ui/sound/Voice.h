@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One sound as the audio module plays it. The module (virsella-audio, Qt
 // Multimedia behind it) is loaded only when sound is first switched on, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Voice through Windows' own wave output (winmm), for the Windows build,
 // which has no Qt Multimedia: the wave file read whole, its format taken from
 // its header, played from memory; the end of each sound comes back on the

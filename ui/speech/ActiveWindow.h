@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which window a screen reader believes active. Two things would mislead it:
 // - As a box opens, Qt 6.8 tells its owner window as activated for a moment,

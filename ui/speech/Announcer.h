@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Words for a screen reader, spoken at once and once, whatever has the focus.
 // From Qt 6.8 they travel as Qt's own announcement event, sent from the

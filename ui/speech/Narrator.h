@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The deal in short Russian words for a screen reader: what each step did,
 // and, on the player's asking, what lies on the table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The images built into the program, each at 1x and, where drawn, 2x.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mouse on the table. Every press on a card, on the stock or on the
 // green takes one path: a glide under way ends first, and the press then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cards that glide to their places rather than jump. The moves of one action
 // set off together and arrive together, in kMilliseconds; switched off, every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table surface of the main window: 36 card pictures, the stock picture Back
 // drawn above all of them, and the thin lines beyond the table's edge. It lays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table played from the keyboard: a mark moves over the pictures a click
 // can act on (the targets), and Enter or Space clicks the marked one. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture as assistive technology sees it: a button with its name (the card
 // in Russian words, or what the stock holds), which "press" clicks. On the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture that reports clicks: the card pictures, the stock and the chooser's
 // card backs. It draws its picture to fill itself, from a source at least as

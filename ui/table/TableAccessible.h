@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology sees of the table: a pane named "Стол" whose
 // children are only the pictures a click can act on (the top cards of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture of the table a click can act on: the top card of a pile, or the
 // stock (code "", at the place of slot 32). What the keyboard mark rests on,

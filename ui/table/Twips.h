@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every place and size on the windows is given in twips: 15 to a logical pixel
 // at the game's own size, times the scale the player chose (1, 1.5 or 2, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows a new window icon at once, whatever draws the title bar. On X11 Qt
 // buffers a request such as a new window icon until the next input event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmMain: the game's main window. It holds the menus, the table in its scroll
 // area, the line below it and the turning icon, and it opens the dialogs; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu bar as data: every command the window offers, and the rows that
 // place it in its menu with its caption, access letter and key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A box keeps the keyboard while it waits. Where the desktop gives the focus
 // to the window a box blocks (a Wayland compositor told nothing of the box,

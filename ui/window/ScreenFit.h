@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of the game's own scales lets the whole window, with the frame the
 // desktop draws around it, stand on the screen: a scale remembered on a large

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line under the table, on the player's asking: the deal's number, its
 // time as the journal counts it, the steps taken, and whether it can still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Вид menu's switches and where each is kept: every one off unless the
 // player turned it on, and remembered from one run to the next.

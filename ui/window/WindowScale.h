@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How big the table and its window are: the game's own size, 150 % or 200 %,
 // with the window grown to fit; or the table fitted to the window. A scale
