@@ -23,6 +23,7 @@
 #include "table/CardTable.h"
 #include "table/PictureBox.h"
 #include "window/MainWindow.h"
+#include "window/MenuTable.h"
 
 namespace {
 

@@ -13,15 +13,15 @@ namespace virsella {
 Game::Game(ProgramState& program, Shell& shell, Clock& clock)
     : program_(program), shell_(shell), clock_(clock) {}
 
-Game::Outcome Game::Main(std::int16_t GO, std::string_view V1) {
+Game::Outcome Game::Main(Mode GO, std::string_view V1) {
     switch (GO) {
-    case 1:
-    case 2: {
+    case Mode::Stock:
+    case Mode::Card: {
         // Back is hidden whenever no deal is in play; a stray stock click is ignored.
         if (program_.InPlay != 1) return Outcome::Ignored;
         const TableState before = table_;
         Outcome outcome = Outcome::Changed;
-        if (GO == 1) {
+        if (GO == Mode::Stock) {
             outcome = dealStep(1);
         } else {
             const MoveRule::Result move = MoveRule::apply(table_, program_, shell_, V1);
@@ -31,15 +31,18 @@ Game::Outcome Game::Main(std::int16_t GO, std::string_view V1) {
         // is whole before anyone hears of its end.
         if (outcome != Outcome::Changed || !(table_ == before)) {
             history_.push_back(before);
-            steps_.push_back(GO == 1 ? std::string("S") : std::string(V1));
+            steps_.push_back(GO == Mode::Stock ? std::string("S") : std::string(V1));
             if (!redoing_) redo_.clear();  // a step of the player's own: the steps taken back are gone
         }
         return outcome;
     }
-    default:
-        newGame();
-        return dealStep(3);
+    case Mode::New:
+    case Mode::NextNew:
+        break;
     }
+    // A new game, in any mode but a click.
+    newGame();
+    return dealStep(3);
 }
 
 Game::Outcome Game::NewG() {
@@ -48,8 +51,8 @@ Game::Outcome Game::NewG() {
 }
 
 Game::Outcome Game::startDeal() {
-    if (program_.HasDealt == 1) return Main(4, "");
-    return Main(0, "New");
+    if (program_.HasDealt == 1) return Main(Mode::NextNew, "");
+    return Main(Mode::New, "New");
 }
 
 void Game::newGame() {

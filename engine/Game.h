@@ -30,13 +30,18 @@ public:
         Lost,     // the deal did not: InPlay is 0 and Back hidden
     };
 
+    // What a call of Main is asked to do, as the numbers the game has always
+    // used: 0 the first new game of a run ("New"), 4 every later one (""), 1
+    // a click on the stock, 2 a click on a card (its code). Any other number
+    // deals a new game too.
+    enum class Mode : std::int16_t { New = 0, Stock = 1, Card = 2, NextNew = 4 };
+
     Game(ProgramState& program, Shell& shell, Clock& clock);
 
-    // Mode 0 "New" / 4 "": new game; 1: stock click; 2: card click with its code.
-    Outcome Main(std::int16_t GO, std::string_view V1);
+    Outcome Main(Mode GO, std::string_view V1);
 
     // One step as steps() records it: "S" the stock, else a card's code.
-    Outcome takeStep(std::string_view step) { return step == "S" ? Main(1, "") : Main(2, step); }
+    Outcome takeStep(std::string_view step) { return step == "S" ? Main(Mode::Stock, "") : Main(Mode::Card, step); }
 
     // A new game with the deal number from the clock.
     Outcome NewG();

@@ -25,6 +25,13 @@ bool MoveRule::isLegal(const TableState& table, int k) {
     return left[0] == right[0] || left[1] == right[1];
 }
 
+std::vector<int> MoveRule::movableSlots(const TableState& table) {
+    std::vector<int> slots;
+    for (int k = 1; k < table.NextSlot && k <= kSlotCount; ++k)
+        if (isLegal(table, k)) slots.push_back(k);
+    return slots;
+}
+
 MoveRule::Result MoveRule::apply(TableState& table, const ProgramState& program, Shell& shell, std::string_view V1) {
     if (program.InPlay != 1 || table.PileCards[1].empty()) return Result::Ignored;
     const std::string clicked(V1);

@@ -4,6 +4,7 @@
 // rank is laid onto its left neighbour, and the later piles close up.
 
 #include <string_view>
+#include <vector>
 
 namespace virsella {
 
@@ -19,6 +20,8 @@ public:
     static int clickedSlot(const TableState& table, std::string_view code);
     // Whether clicking the top card of slot k is a legal move.
     static bool isLegal(const TableState& table, int k);
+    // Every slot whose top card may move now, left to right.
+    static std::vector<int> movableSlots(const TableState& table);
     enum class Result {
         Ignored,  // no deal in play, or an empty table: nothing, not even a message
         Refused,  // the player is to be told kIllegalMoveText; nothing changed

@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTitle.h"
 
+#include "RussianPlural.h"
+
 namespace virsella {
 
-std::string_view cardsWord(int n) {
-    const int lastTwo = n % 100;
-    if (lastTwo >= 11 && lastTwo <= 19) return "карт";
-    switch (n % 10) {
-    case 1: return "карта";
-    case 2:
-    case 3:
-    case 4: return "карты";
-    default: return "карт";
-    }
-}
+std::string_view cardsWord(int n) { return pluralOf(n, {"карта", "карты", "карт"}); }
 
 std::string dealTitle(std::string_view dealNoText) {
     std::string title(kPlayTitleStart);

@@ -30,5 +30,7 @@ install_packages "${packages[@]}"
 cd "$root"
 if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
     cmake -S . -B "$build_dir" -G Ninja "$@"
+elif (($#)); then
+    cmake "$build_dir" "$@" >/dev/null  # the options given take effect in a folder built before
 fi
 cmake --build "$build_dir" --parallel "$(nproc)"

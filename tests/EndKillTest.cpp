@@ -34,7 +34,7 @@ struct GameRun : GameOnDisk {
 
     // As the window does after each step: a step that changed the table is kept.
     void step() {
-        const Game::Outcome outcome = game.Main(1, "");
+        const Game::Outcome outcome = game.Main(Game::Mode::Stock, "");
         if (outcome == Game::Outcome::Changed) results.keepInPlay();
         results.settle(outcome);
     }
@@ -152,7 +152,7 @@ TEST_F(EndKill, AnotherWindowsLossMeanwhileDoesNotHideThisOne) {
         second.program.DealNo = 1998;
         second.results.settle(second.game.startDeal());
         for (int i = 0; i < 29; ++i) {
-            const Game::Outcome outcome = second.game.Main(1, "");
+            const Game::Outcome outcome = second.game.Main(Game::Mode::Stock, "");
             if (outcome == Game::Outcome::Changed) second.results.keepInPlay();
             second.results.settle(outcome);
         }

@@ -70,8 +70,8 @@ protected:
         program.DealNo = dealNo;
         results.settle(game.startDeal());
     }
-    void stock() { results.settle(game.Main(1, "")); }
-    void click(const std::string& code) { results.settle(game.Main(2, code)); }
+    void stock() { results.settle(game.Main(Game::Mode::Stock, "")); }
+    void click(const std::string& code) { results.settle(game.Main(Game::Mode::Card, code)); }
     void play(const std::string& line) {
         std::istringstream words(line);
         for (std::string word; words >> word;) word == "S" ? stock() : click(word);

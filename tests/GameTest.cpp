@@ -142,7 +142,7 @@ class UnlistedMode : public GameFixture, public ::testing::WithParamInterface<st
 
 TEST_P(UnlistedMode, StartsANewGameAsModeZeroDoes) {
     program.DealNo = 1998;
-    game.Main(GetParam(), "whatever");
+    game.Main(static_cast<Game::Mode>(GetParam()), "whatever");
     EXPECT_EQ(piles(), (std::vector<std::string>{"L", "7", "Q"}));
     EXPECT_EQ(program.HasDealt, 1);
     EXPECT_EQ(program.InPlay, 1);
@@ -156,7 +156,7 @@ TEST_F(GameTest, NewDealClearsTheTableInAnyMode) {
     play("S S S S S");
     for (const std::int16_t mode : {4, 0, 3}) {
         program.DealNo = 31;
-        game.Main(mode, mode == 0 ? "New" : "");
+        game.Main(static_cast<Game::Mode>(mode), mode == 0 ? "New" : "");
         EXPECT_EQ(piles(), (std::vector<std::string>{"R", "7", "5"})) << mode;
         EXPECT_EQ(table().PileCards[4], "");
         EXPECT_EQ(table().PileSize[4], 0);

@@ -69,6 +69,23 @@ TEST_F(MoveRuleTest, WorkedExample) {
     EXPECT_EQ(table, before);
 }
 
+// Which piles may move now, the query the screen reader's words, the table's
+// marks and the analysis share: neither the first pile nor the last, and
+// every one between whose neighbours match.
+TEST_F(MoveRuleTest, TheMovableSlotsOfAPosition) {
+    const struct {
+        std::vector<std::string> tops;
+        std::vector<int> movable;
+    } cases[] = {
+        {{"H6", "P7", "PA", "TA", "T7", "H8", "T0", "P8"}, {6, 7}},  // deal 13 after five stock clicks
+        {{"H7", "B0", "T7", "P9"}, {2}},
+        {{"H7", "B0", "T7"}, {2}},
+        {{"H7", "B0"}, {}},
+        {{"B6", "B7", "B8", "B9", "B0"}, {2, 3, 4}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MoveRule::movableSlots(tableOf(c.tops)), c.movable) << c.tops.size();
+}
+
 TEST_F(MoveRuleTest, Refusals) {
     struct Case { std::vector<std::string> piles; const char* click; const char* why; };
     const Case cases[] = {

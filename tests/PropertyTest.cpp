@@ -59,7 +59,7 @@ TEST_F(PropertyTest, RandomCallSequencesKeepTheInvariants) {
             } else {
                 code = garbage[random() % garbage.size()];
             }
-            game.Main(mode, code);
+            game.Main(static_cast<Game::Mode>(mode), code);
             context += " " + std::to_string(mode) + code;
             ASSERT_NO_FATAL_FAILURE(expectInvariants(table(), program, context));
             if (context.size() > 400) context.erase(0, context.size() - 400);

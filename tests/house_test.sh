@@ -21,6 +21,15 @@ for file in ui/*/*.h ui/*/*.cpp; do
         fi
     done < <(sed -n 's/^#include "\([a-z]*\)\/.*/\1/p' "$file")
 done
+# The layers run down: the engine knows neither Qt nor anything above it, the
+# results nothing of the window.
+while read -r file; do
+    grep -nE '^#include [<"](Q[A-Za-z]*|Qt[A-Za-z]*/.*)[>"]' "$file" && { echo "$file: the engine includes Qt"; status=1; }
+done < <(find engine -name '*.cpp' -o -name '*.h')
+for folder in engine results; do
+    grep -lE '^#include "(app|window|dialogs|speech|help|play|table|sound|settings|platform)/' -r "$folder" &&
+        { echo "$folder includes the window's folders"; status=1; }
+done
 while read -r lines file; do
     [[ $file == total ]] && continue
     ((lines > 500)) && { echo "$file: $lines lines, over 500"; status=1; }

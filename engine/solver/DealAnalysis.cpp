@@ -43,8 +43,7 @@ TableState DealAnalyser::afterStep(const TableState& table, const std::string& d
 
 std::vector<std::string> DealAnalyser::possibleSteps(const TableState& table) {
     std::vector<std::string> steps = {"S"};
-    for (int k = 2; k < table.NextSlot - 1; ++k)
-        if (MoveRule::isLegal(table, k)) steps.push_back(table.topCard(k));
+    for (const int k : MoveRule::movableSlots(table)) steps.push_back(table.topCard(k));
     return steps;
 }
 

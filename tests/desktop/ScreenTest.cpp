@@ -22,6 +22,7 @@
 #include "help/HelpWindow.h"
 #include "settings/Preferences.h"
 #include "table/Artwork.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {
@@ -176,7 +177,7 @@ TEST(SmallScreen, FullScreenTooGivesWayToAScaleThatFits) {
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
     ui::Preferences::setScalePercent(200);
-    ui::Preferences::setFullScreen(true);
+    ui::Preferences::setSwitch("fullScreen", true);
     ProgramState program;
     FakeClock clock;
     ui::MainWindow window(program, clock);
@@ -195,7 +196,7 @@ TEST(SmallScreen, FullScreenTooGivesWayToAScaleThatFits) {
     EXPECT_EQ(window.table()->scale(), 1.5);
     expectWholeTable(window, "framed at 150 %");
     EXPECT_EQ(ui::Preferences::scalePercent(), 200) << "the choice stays";
-    ui::Preferences::setFullScreen(false);
+    ui::Preferences::setSwitch("fullScreen", false);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "dialogs/ResultsChart.h"
 #include "play/BackgroundTask.h"
 #include "play/DemoPlayer.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {

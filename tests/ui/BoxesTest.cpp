@@ -13,6 +13,7 @@
 #include "WindowFixture.h"
 #include "dialogs/MessageBoxes.h"
 #include "platform/DisplayChoice.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {

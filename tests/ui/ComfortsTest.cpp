@@ -13,6 +13,7 @@
 #include "SpeakingWindowFixture.h"
 #include "settings/Preferences.h"
 #include "play/WinnableDeals.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {
@@ -125,9 +126,9 @@ TEST_F(ComfortsTest, SmoothMovesAreOffUnlessChosenAndRemembered) {
     EXPECT_FALSE(table()->gliding()) << "off, a card jumps as it always did";
     EXPECT_TRUE(atRest());
     smooth(true);
-    EXPECT_TRUE(ui::Preferences::smoothMoves());
+    EXPECT_TRUE(ui::Preferences::switchOn("smoothMoves"));
     smooth(false);
-    EXPECT_FALSE(ui::Preferences::smoothMoves());
+    EXPECT_FALSE(ui::Preferences::switchOn("smoothMoves"));
 }
 
 // A click or a key in the middle of a glide ends it first, then acts on the

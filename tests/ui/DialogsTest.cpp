@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/BackChooser.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {

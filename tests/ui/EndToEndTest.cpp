@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 #include "GameResults.h"
 #include "WindowFixture.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {

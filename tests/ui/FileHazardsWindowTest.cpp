@@ -13,6 +13,7 @@
 #include "dialogs/BackChooser.h"
 #include "sound/SoundBoard.h"
 #include "sound/SoundPlayer.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {

@@ -144,11 +144,11 @@ TEST_F(KeptDealWindowTest, AnotherWindowsDealOutlivesItsWindow) {
     kill();
     secondProgram.DealNo = 1998;
     second->play()->startDeal();
-    second->play()->click(1, "");
-    second->play()->click(1, "");
+    second->play()->click(Game::Mode::Stock, "");
+    second->play()->click(Game::Mode::Stock, "");
     EXPECT_EQ(kept(), first);
     second->play()->NewG();
-    second->play()->click(1, "");
+    second->play()->click(Game::Mode::Stock, "");
     second->play()->leave();
     second.reset();
     EXPECT_EQ(kept(), first);

@@ -18,6 +18,7 @@
 #include "play/DemoPlayer.h"
 #include "sound/SoundBoard.h"
 #include "sound/SoundPlayer.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {

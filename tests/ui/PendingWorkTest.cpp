@@ -9,6 +9,7 @@
 #include "WindowFixture.h"
 #include "settings/Preferences.h"
 #include "play/DemoPlayer.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {

@@ -12,6 +12,7 @@
 #include "PointerFixture.h"
 #include "play/DemoPlayer.h"
 #include "settings/Preferences.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {

@@ -16,6 +16,7 @@
 #include "dialogs/BackChooser.h"
 #include "dialogs/DealDialog.h"
 #include "table/Artwork.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {
@@ -141,7 +142,7 @@ TEST_F(ScaleTest, TheFourColourDeck) {
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on);
         if (window->action(ui::Command::FourColour)->isChecked() != on) window->action(ui::Command::FourColour)->trigger();
-        EXPECT_EQ(ui::Preferences::fourColour(), on) << "remembered for the next run";
+        EXPECT_EQ(ui::Preferences::switchOn("fourColour"), on) << "remembered for the next run";
         for (const Sample& s : samples) {
             for (const QPoint at : {pip, index}) {
                 const QColor colour = colourAt(s.code, at);
@@ -150,13 +151,13 @@ TEST_F(ScaleTest, TheFourColourDeck) {
         }
     }
     // The next run starts as the player left it.
-    ui::Preferences::setFourColour(true);
+    ui::Preferences::setSwitch("fourColour", true);
     ProgramState secondProgram;
     ui::MainWindow second(secondProgram, clock);
     second.applyPreferences();
     EXPECT_TRUE(second.action(ui::Command::FourColour)->isChecked());
     EXPECT_TRUE(second.table()->fourColour());
-    ui::Preferences::setFourColour(false);
+    ui::Preferences::setSwitch("fourColour", false);
 }
 
 TEST_F(ScaleTest, PicturesComeFromAMasterAsFineAsTheScreen) {

@@ -20,6 +20,7 @@
 #include "WindowFixture.h"
 #include "FileBytes.h"
 #include "settings/Preferences.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {
@@ -61,10 +62,10 @@ TEST_F(SettingsFileTest, WhatPlayersAndDesktopsWriteIsReadAndKept) {
         SCOPED_TRACE(c.name);
         writeAll(path, c.before);
         EXPECT_EQ(ui::Preferences::scalePercent(), c.scale);
-        EXPECT_EQ(ui::Preferences::fourColour(), c.fourColour);
-        EXPECT_EQ(ui::Preferences::setFourColour(true), std::nullopt);
+        EXPECT_EQ(ui::Preferences::switchOn("fourColour"), c.fourColour);
+        EXPECT_EQ(ui::Preferences::setSwitch("fourColour", true), std::nullopt);
         EXPECT_EQ(readAll(path), c.after);
-        EXPECT_TRUE(ui::Preferences::fourColour());
+        EXPECT_TRUE(ui::Preferences::switchOn("fourColour"));
     }
 }
 
@@ -106,7 +107,7 @@ TEST_F(SettingsFileTest, FilesTheGameMustNotChangeAreLeftAndSaidWhy) {
         struct stat before {};
         ASSERT_EQ(::stat(QFile::encodeName(c.kept).constData(), &before), 0);
         const QByteArray bytes = readAll(c.kept);
-        const auto refused = ui::Preferences::setFourColour(true);
+        const auto refused = ui::Preferences::setSwitch("fourColour", true);
         EXPECT_TRUE(refused.has_value());
         EXPECT_EQ(readAll(c.kept), bytes);
         struct stat after {};
@@ -119,7 +120,7 @@ TEST_F(SettingsFileTest, FilesTheGameMustNotChangeAreLeftAndSaidWhy) {
     clear();
     // A dangling link: nothing made, and said why.
     ASSERT_TRUE(QFile::link(QDir(elsewhere.path()).filePath("gone.conf"), path));
-    EXPECT_TRUE(ui::Preferences::setFourColour(true).has_value());
+    EXPECT_TRUE(ui::Preferences::setSwitch("fourColour", true).has_value());
     EXPECT_FALSE(QFile::exists(QDir(elsewhere.path()).filePath("gone.conf")));
 }
 
@@ -130,7 +131,7 @@ TEST_F(SettingsFileTest, ASecondNameSeesTheChoiceToo) {
     writeAll(path, "[table]\nscale=150\n");
     if (::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()) != 0)
         GTEST_SKIP() << "no hard links between these folders";
-    EXPECT_EQ(ui::Preferences::setFourColour(true), std::nullopt);
+    EXPECT_EQ(ui::Preferences::setSwitch("fourColour", true), std::nullopt);
     EXPECT_EQ(readAll(second), QByteArray("[table]\nscale=150\nfourColour=true\n"));
     EXPECT_EQ(readAll(path), readAll(second));
 }
@@ -140,13 +141,13 @@ TEST_F(SettingsFileTest, TwoWindowsSavingAtOnceKeepBothChoices) {
     writeAll(path, "; two windows\n");
     constexpr int kRounds = 25;
     std::thread other([] {
-        for (int i = 0; i < kRounds; ++i) EXPECT_EQ(ui::Preferences::setSmoothMoves(i % 2 == 0), std::nullopt);
+        for (int i = 0; i < kRounds; ++i) EXPECT_EQ(ui::Preferences::setSwitch("smoothMoves", i % 2 == 0), std::nullopt);
     });
-    for (int i = 0; i < kRounds; ++i) EXPECT_EQ(ui::Preferences::setStatusLine(i % 2 == 0), std::nullopt);
+    for (int i = 0; i < kRounds; ++i) EXPECT_EQ(ui::Preferences::setSwitch("statusLine", i % 2 == 0), std::nullopt);
     other.join();
     // The last of each: round 24 is even.
-    EXPECT_TRUE(ui::Preferences::smoothMoves());
-    EXPECT_TRUE(ui::Preferences::statusLine());
+    EXPECT_TRUE(ui::Preferences::switchOn("smoothMoves"));
+    EXPECT_TRUE(ui::Preferences::switchOn("statusLine"));
     EXPECT_TRUE(readAll(path).startsWith("; two windows\n"));
 }
 

@@ -55,13 +55,13 @@ TEST(SettingsText, ALinkedSettingsFileKeepsThePlayersLines) {
     QFile::remove(path);
     ASSERT_TRUE(QFile::link(mine, path));
     ui::Preferences::setScalePercent(150);
-    ui::Preferences::setFourColour(true);
+    ui::Preferences::setSwitch("fourColour", true);
     EXPECT_TRUE(QFileInfo(path).isSymLink());
     QFile file(mine);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("# my game\n[table]\nscale=150\nfourColour=true\n\n; keep this\n"));
     EXPECT_EQ(ui::Preferences::scalePercent(), 150);
-    EXPECT_TRUE(ui::Preferences::fourColour());
+    EXPECT_TRUE(ui::Preferences::switchOn("fourColour"));
     QFile::remove(path);
 }
 

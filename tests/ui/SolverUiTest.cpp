@@ -10,6 +10,7 @@
 #include "play/WinnableDeals.h"
 #include "play/BackgroundTask.h"
 #include "play/DemoPlayer.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {

@@ -19,6 +19,7 @@
 #include "play/DemoPlayer.h"
 #include "speech/Announcer.h"
 #include "speech/Narrator.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {

@@ -15,6 +15,7 @@
 #include "solver/Solver.h"
 #include "MoveRule.h"
 #include "window/StatusLine.h"
+#include "window/MenuTable.h"
 
 namespace virsella::test {
 namespace {
@@ -48,7 +49,7 @@ TEST_F(ViewSwitchesTest, TheStatusLineIsOffUntilChosenAndThenTheWindowGrowsByIt)
     EXPECT_EQ(spec, table()->tableSize() + QSize(0, window->menuBar()->height())) << "the game's own window, to the pixel";
     window->action(ui::Command::StatusLine)->trigger();
     EXPECT_TRUE(line()->isVisible());
-    EXPECT_TRUE(ui::Preferences::statusLine());
+    EXPECT_TRUE(ui::Preferences::switchOn("statusLine"));
     QTest::qWait(20);  // laid out
     EXPECT_EQ(window->size(), spec + QSize(0, line()->sizeHint().height()));
     EXPECT_EQ(window->findChild<QScrollArea*>()->viewport()->size(), table()->tableSize()) << "the table keeps its room";
@@ -59,7 +60,7 @@ TEST_F(ViewSwitchesTest, TheStatusLineIsOffUntilChosenAndThenTheWindowGrowsByIt)
     window->action(ui::Command::StatusLine)->trigger();
     EXPECT_FALSE(line()->isVisible());
     EXPECT_EQ(window->size(), spec);
-    EXPECT_FALSE(ui::Preferences::statusLine());
+    EXPECT_FALSE(ui::Preferences::switchOn("statusLine"));
 }
 
 // After every step, undo and redo the line says exactly what the solver says:
@@ -71,7 +72,7 @@ TEST_F(ViewSwitchesTest, TheVerdictAgreesWithTheSolverAtEveryStep) {
     ASSERT_TRUE(winning.winnable);
     answerer.press(QMessageBox::No);
     for (const std::string& step : winning.line) {
-        window->play()->click(step == "S" ? 1 : 2, step == "S" ? "" : step);
+        window->play()->click(step == "S" ? Game::Mode::Stock : Game::Mode::Card, step == "S" ? "" : step);
         ASSERT_EQ(shownStand(), solverStand()) << "after " << step;
     }
     EXPECT_EQ(shownStand(), Stand::Won);
@@ -84,7 +85,7 @@ TEST_F(ViewSwitchesTest, TheVerdictAgreesWithTheSolverAtEveryStep) {
         for (int k = 2; k < game().table().NextSlot && !lostTheWin; ++k) {
             const std::string other = game().table().topCard(k);
             if (other == step || !MoveRule::isLegal(game().table(), k)) continue;
-            window->play()->click(2, other);
+            window->play()->click(Game::Mode::Card, other);
             const Stand stand = shownStand();
             ASSERT_EQ(stand, solverStand()) << "after " << other;
             if (stand == Stand::CannotComeOut) {
@@ -98,13 +99,13 @@ TEST_F(ViewSwitchesTest, TheVerdictAgreesWithTheSolverAtEveryStep) {
             }
         }
         if (lostTheWin) break;
-        window->play()->click(step == "S" ? 1 : 2, step == "S" ? "" : step);
+        window->play()->click(step == "S" ? Game::Mode::Stock : Game::Mode::Card, step == "S" ? "" : step);
     }
     ASSERT_TRUE(lostTheWin);
     // Played out from there, it is lost.
     answerer.press(QMessageBox::No);
     while (game().program().InPlay == 1) {
-        window->play()->click(1, "");
+        window->play()->click(Game::Mode::Stock, "");
         ASSERT_EQ(shownStand(), solverStand());
     }
     EXPECT_EQ(shownStand(), Stand::Lost);
@@ -140,7 +141,7 @@ TEST_F(ViewSwitchesTest, ARefusalWithoutABoxOnRequest) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->announcer()->holding(); }, 5000));
     take();
     window->action(ui::Command::QuietRefusal)->trigger();
-    EXPECT_TRUE(ui::Preferences::quietRefusal());
+    EXPECT_TRUE(ui::Preferences::switchOn("quietRefusal"));
     clickSlot(1);
     EXPECT_TRUE(card(first)->refusalCued()) << "a cue on the card";
     QTest::qWait(30);  // a box, were there one, would be seen by now
@@ -163,11 +164,11 @@ TEST_F(ViewSwitchesTest, FullScreenByF11AndBack) {
     key(Qt::Key_F11);
     EXPECT_TRUE(window->isFullScreen());
     EXPECT_TRUE(window->action(ui::Command::FullScreen)->isChecked());
-    EXPECT_TRUE(ui::Preferences::fullScreen());
+    EXPECT_TRUE(ui::Preferences::switchOn("fullScreen"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return table()->origin() != QPoint(); }, 2000)) << "the table in the middle";
     key(Qt::Key_F11);
     EXPECT_FALSE(window->isFullScreen());
-    EXPECT_FALSE(ui::Preferences::fullScreen());
+    EXPECT_FALSE(ui::Preferences::switchOn("fullScreen"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return table()->origin() == QPoint(); }, 2000));
 }
 

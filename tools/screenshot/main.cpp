@@ -31,6 +31,7 @@
 #include "table/CardTable.h"
 #include "table/PictureBox.h"
 #include "window/MainWindow.h"
+#include "window/MenuTable.h"
 
 namespace {
 
@@ -65,9 +66,10 @@ bool saveWithMenu(virsella::ui::MainWindow& window, const QString& menuName, con
 void playSome(virsella::ProgramState& program, virsella::ui::Play& play) {
     program.DealNo = 13;
     play.startDeal();
-    for (int i = 0; i < 28; ++i) play.click(1, "");
+    for (int i = 0; i < 28; ++i) play.click(virsella::Game::Mode::Stock, "");
     for (const char* step : {"H8", "S", "H8", "S", "T0", "S", "T0", "S", "T0", "S", "T8", "H7", "TJ", "BK"})
-        play.click(std::string_view(step) == "S" ? 1 : 2, std::string_view(step) == "S" ? "" : step);
+        play.click(std::string_view(step) == "S" ? virsella::Game::Mode::Stock : virsella::Game::Mode::Card,
+                   std::string_view(step) == "S" ? "" : step);
 }
 
 // A card that may move, held by the mouse over its left neighbour: the real

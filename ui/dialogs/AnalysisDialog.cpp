@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "RussianPlural.h"
 #include "CardNames.h"
 
 namespace virsella::ui {
@@ -23,10 +24,7 @@ QString joinNames(const std::vector<std::string>& steps) {
 
 // "1 шаг", "3 шага", "11 шагов".
 QString countOf(std::size_t n, const char* one, const char* few, const char* many) {
-    const std::size_t lastTwo = n % 100;
-    const std::size_t last = n % 10;
-    const char* word = lastTwo >= 11 && lastTwo <= 14 ? many : last == 1 ? one : last >= 2 && last <= 4 ? few : many;
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+    return QString::fromStdString(virsella::countOf(static_cast<long long>(n), {one, few, many}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "RussianPlural.h"
 #include "JournalSummary.h"
 #include "ResultsChart.h"
 
@@ -17,10 +18,7 @@ namespace {
 
 // "1 выигрыш", "3 выигрыша", "12 выигрышей".
 QString countOf(int n, const char* one, const char* few, const char* many) {
-    const int lastTwo = n % 100;
-    const int last = n % 10;
-    const char* word = lastTwo >= 11 && lastTwo <= 14 ? many : last == 1 ? one : last >= 2 && last <= 4 ? few : many;
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+    return QString::fromStdString(virsella::countOf(n, {one, few, many}));
 }
 
 QString currentRun(const JournalSummary& summary) {
@@ -44,9 +42,8 @@ const QString kCleanWinsNote = QStringLiteral(
 
 }  // namespace
 
-QList<JournalDialog::Row> JournalDialog::rows(const Journal::Reading& reading) {
+QList<JournalDialog::Row> JournalDialog::rows(const Journal::Reading& reading, const JournalSummary& summary) {
     if (!reading.problem.isEmpty() || reading.entries.empty()) return {};
-    const JournalSummary summary = JournalSummary::of(reading.entries);
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     return {
         {QStringLiteral("Сыграно партий"), QString::number(summary.played)},
@@ -78,13 +75,13 @@ QString JournalDialog::note(const Journal::Reading& reading, const QString& jour
     return notes.join(QLatin1Char('\n'));
 }
 
-QString JournalDialog::text(const Journal::Reading& reading, const QString& journalName) {
+QString JournalDialog::text(const Journal::Reading& reading, const JournalSummary& summary, const QString& journalName) {
     QStringList lines;
     if (const QString top = note(reading, journalName); !top.isEmpty()) lines << top;
-    const QList<Row> table = rows(reading);
+    const QList<Row> table = rows(reading, summary);
     for (const Row& row : table) lines << row.first + QStringLiteral(": ") + row.second;
     if (!table.isEmpty()) {
-        const std::size_t recent = JournalSummary::of(reading.entries).recent.size();
+        const std::size_t recent = summary.recent.size();
         lines << kCleanWinsNote
               << QStringLiteral("Итоги последних партий (%1), от ранних к поздним: зелёный — выигрыш, красный — "
                                 "проигрыш, серый — брошена.")
@@ -94,8 +91,11 @@ QString JournalDialog::text(const Journal::Reading& reading, const QString& jour
 }
 
 JournalDialog::JournalDialog(const Journal::Reading& reading, QWidget* owner, double scale)
+    : JournalDialog(reading, JournalSummary::of(reading.entries), owner, scale) {}
+
+JournalDialog::JournalDialog(const Journal::Reading& reading, const JournalSummary& summary, QWidget* owner, double scale)
     : GameDialog(owner, QStringLiteral("JournalDialog"), QStringLiteral("Подробная статистика"), 0, 0, scale),
-      text_(text(reading, QStringLiteral("Virsella.log"))) {
+      text_(text(reading, summary, QStringLiteral("Virsella.log"))) {
     // A screen reader hears the whole of it as the dialog's description.
     setAccessibleDescription(text_);
     auto* layout = new QVBoxLayout(this);
@@ -105,7 +105,7 @@ JournalDialog::JournalDialog(const Journal::Reading& reading, QWidget* owner, do
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    const QList<Row> table = rows(reading);
+    const QList<Row> table = rows(reading, summary);
     if (!table.isEmpty()) {
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(fontMetrics().averageCharWidth() * 4);
@@ -124,7 +124,6 @@ JournalDialog::JournalDialog(const Journal::Reading& reading, QWidget* owner, do
         small.setPointSizeF(small.pointSizeF() * 0.9);
         explained->setFont(small);
         layout->addWidget(explained);
-        const JournalSummary summary = JournalSummary::of(reading.entries);
         layout->addWidget(new QLabel(
             QStringLiteral("Итоги последних партий (%1), от ранних к поздним:").arg(summary.recent.size()), this));
         layout->addWidget(new ResultsChart(summary.recent, this));

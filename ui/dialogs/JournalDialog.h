@@ -9,6 +9,7 @@
 
 #include "GameDialog.h"
 #include "Journal.h"
+#include "JournalSummary.h"
 
 class QLabel;
 
@@ -25,16 +26,20 @@ public:
     using Row = QPair<QString, QString>;
     // The table's rows: what is counted, and its value. None when there is
     // nothing to count; then note() says why.
-    static QList<Row> rows(const Journal::Reading& reading);
+    static QList<Row> rows(const Journal::Reading& reading, const JournalSummary& summary);
+    static QList<Row> rows(const Journal::Reading& reading) { return rows(reading, JournalSummary::of(reading.entries)); }
     // What stands above the table (a journal that cannot be read, or is read
     // only from its end) and below it (lines that could not be read).
     static QString note(const Journal::Reading& reading, const QString& journalName);
     // Everything the dialog shows, as one text: the rows as "what: value" lines.
-    static QString text(const Journal::Reading& reading, const QString& journalName);
+    static QString text(const Journal::Reading& reading, const JournalSummary& summary, const QString& journalName);
 
     const QString& fullText() const { return text_; }
 
 private:
+    // The journal worked into its summary once, for the table, the chart and the text.
+    JournalDialog(const Journal::Reading& reading, const JournalSummary& summary, QWidget* owner, double scale);
+
     QString text_;
 };
 

@@ -2,6 +2,7 @@
 #include "Play.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include "BackgroundTask.h"
 #include "CardNames.h"
@@ -29,7 +30,7 @@ Play::Play(ProgramState& program, Clock& clock, CardTable& table, Messages& boxe
       keeper_(DealKeeper::defaultPath()),
       results_(game_, statistics_, journal_, keeper_, *this),
       task_(new BackgroundTask(this)),
-      demo_(new DemoPlayer([this](const std::string& step) { this->step(step == "S" ? 1 : 2, step == "S" ? "" : step); },
+      demo_(new DemoPlayer([this](const std::string& step) { this->step(step == "S" ? Game::Mode::Stock : Game::Mode::Card, step == "S" ? "" : step); },
                            this)) {
     connect(demo_, &DemoPlayer::ended, this, [this] { emit happened({Happening::Kind::DemoEnded}); });
     // The players are bound to their files now; the audio system behind them
@@ -38,8 +39,8 @@ Play::Play(ProgramState& program, Clock& clock, CardTable& table, Messages& boxe
     // A replacement killed mid-way leaves its temporary file: they are
     // cleared away once a deal's end cut short, which may name one, is finished
     // (interruptedDeal()).
-    connect(&table_, &CardTable::cardClicked, this, [this](const QString& code) { click(2, code.toStdString()); });
-    connect(&table_, &CardTable::stockClicked, this, [this] { click(1, ""); });
+    connect(&table_, &CardTable::cardClicked, this, [this](const QString& code) { click(Game::Mode::Card, code.toStdString()); });
+    connect(&table_, &CardTable::stockClicked, this, [this] { click(Game::Mode::Stock, ""); });
 }
 
 // A game that ends by its own way ended its deal: only a kill, a crash or a
@@ -57,12 +58,12 @@ void Play::begin() {
     table_.settle();
 }
 
-void Play::click(std::int16_t GO, const std::string& code) {
+void Play::click(Game::Mode GO, const std::string& code) {
     begin();
     step(GO, code);
 }
 
-void Play::step(std::int16_t GO, const std::string& code) {
+void Play::step(Game::Mode GO, const std::string& code) {
     // What was worked out for the old position means nothing for the new one.
     task_->cancel();
     table_.clearMarks();
@@ -72,7 +73,7 @@ void Play::step(std::int16_t GO, const std::string& code) {
         refuseQuietly(code);
         return;
     }
-    run(outcome, afterStep(GO == 1 ? std::string("S") : code));
+    run(outcome, afterStep(GO == Game::Mode::Stock ? std::string("S") : code));
 }
 
 void Play::refuseQuietly(const std::string& code) {
@@ -274,6 +275,7 @@ void Play::showPosition() {
 void Play::updateTargets() {
     QList<CardTable::Target> targets;
     const TableState& table = game_.table();
+    const std::vector<int> movable = MoveRule::movableSlots(table);
     for (int k = 1; k < table.NextSlot && k <= kSlotCount; ++k) {
         const std::string code = table.topCard(k);
         if (code.empty()) continue;
@@ -281,7 +283,7 @@ void Play::updateTargets() {
                                          QStringLiteral("место %1, карт в стопке: %2")
                                              .arg(k)
                                              .arg(table.PileSize[static_cast<std::size_t>(k)]),
-                                         program_.InPlay == 1 && MoveRule::isLegal(table, k)});
+                                         program_.InPlay == 1 && std::find(movable.begin(), movable.end(), k) != movable.end()});
     }
     if (!table_.stock()->isHidden())
         targets.append(CardTable::Target{QString(), CardTable::kStockSlot, fromUtf8(stockName(kCardCount + 1 - table.DeckPos)),

@@ -62,7 +62,7 @@ public:
     void begin();
 
     // A click on the table: mode 1 the stock, mode 2 a card with its code.
-    void click(std::int16_t GO, const std::string& code);
+    void click(Game::Mode GO, const std::string& code);
     // A new deal with the number from the clock / with DealNo as it stands; a
     // deal in play is left, and journaled as abandoned.
     void NewG();
@@ -113,7 +113,7 @@ signals:
 private:
     // A step of the engine, from a click or the demo: its outcome told, the
     // deal ended and perhaps the next one started, once Main has returned.
-    void step(std::int16_t GO, const std::string& code);
+    void step(Game::Mode GO, const std::string& code);
     void refuseQuietly(const std::string& code);
     // Tells the window what changed and follows the outcome; `change` is what
     // a screen reader hears when the step simply changed the table.

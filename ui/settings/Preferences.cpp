@@ -15,11 +15,7 @@ namespace virsella::ui {
 namespace {
 const QByteArray kSection = "table";
 
-// A switch of the settings file: off unless it says "true" (or "1").
-bool isOn(const QByteArray& text, const QByteArray& key) {
-    const QByteArray on = settingOf(text, kSection, key).value_or("false");
-    return on == "true" || on == "1";
-}
+
 }  // namespace
 
 QString Preferences::filePath() {
@@ -44,27 +40,20 @@ Preferences::Choices Preferences::read() {
     // Not a number is no choice: never read as 0, which fits the table to the window.
     if (number && std::find(std::begin(kScales), std::end(kScales), percent) != std::end(kScales))
         choices.scalePercent = percent;
-    choices.fourColour = isOn(file.bytes, "fourColour");
-    choices.smoothMoves = isOn(file.bytes, "smoothMoves");
-    choices.statusLine = isOn(file.bytes, "statusLine");
-    choices.quietRefusal = isOn(file.bytes, "quietRefusal");
-    choices.fullScreen = isOn(file.bytes, "fullScreen");
+    choices.text = file.bytes;
     return choices;
 }
 
-int Preferences::scalePercent() { return read().scalePercent; }
-bool Preferences::fourColour() { return read().fourColour; }
-bool Preferences::smoothMoves() { return read().smoothMoves; }
-bool Preferences::statusLine() { return read().statusLine; }
-bool Preferences::quietRefusal() { return read().quietRefusal; }
-bool Preferences::fullScreen() { return read().fullScreen; }
+bool Preferences::Choices::on(const QByteArray& key, bool byDefault) const {
+    const std::optional<QByteArray> value = settingOf(text, kSection, key);
+    if (!value) return byDefault;
+    return *value == "true" || *value == "1";
+}
 
+int Preferences::scalePercent() { return read().scalePercent; }
+bool Preferences::switchOn(const QByteArray& key, bool byDefault) { return read().on(key, byDefault); }
 std::optional<QString> Preferences::setScalePercent(int percent) { return store("scale", QByteArray::number(percent)); }
-std::optional<QString> Preferences::setFourColour(bool on) { return store("fourColour", on ? "true" : "false"); }
-std::optional<QString> Preferences::setSmoothMoves(bool on) { return store("smoothMoves", on ? "true" : "false"); }
-std::optional<QString> Preferences::setStatusLine(bool on) { return store("statusLine", on ? "true" : "false"); }
-std::optional<QString> Preferences::setQuietRefusal(bool on) { return store("quietRefusal", on ? "true" : "false"); }
-std::optional<QString> Preferences::setFullScreen(bool on) { return store("fullScreen", on ? "true" : "false"); }
+std::optional<QString> Preferences::setSwitch(const QByteArray& key, bool on) { return store(key, on ? "true" : "false"); }
 
 std::optional<QString> Preferences::problem() {
     const FileAccess::Read file = FileAccess::read(filePath(), kFileLimit, FileAccess::Part::Nothing);

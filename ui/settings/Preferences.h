@@ -2,8 +2,8 @@
 #pragma once
 // What the game remembers for the player between runs, in the user's settings
 // (~/.config/virsella/virsella.conf), never in the game folder: the table's
-// scale, the four-colour deck, smooth moves, the status line, a quiet refusal
-// and full screen. A settings file that is not a regular file of at most
+// scale and the Вид menu's switches (each under its own key, named by
+// ui/window/ViewSwitches). A settings file that is not a regular file of at most
 // kFileLimit bytes is never opened: the game starts with its defaults and
 // leaves the file as it is. The setters say why a choice could not be kept.
 
@@ -27,32 +27,19 @@ public:
     // Every choice the file keeps, from one reading of it (the game's start).
     struct Choices {
         int scalePercent = 100;
-        bool fourColour = false;
-        bool smoothMoves = false;
-        bool statusLine = false;
-        bool quietRefusal = false;
-        bool fullScreen = false;
+        QByteArray text;  // the file as read, for the switches
+        // A switch: on when the file says "true" (or "1"), off when it says
+        // anything else, `byDefault` when it says nothing.
+        bool on(const QByteArray& key, bool byDefault = false) const;
     };
     static Choices read();
 
     // 100, 150, 200 or kFit; 100 unless the player chose otherwise.
     static int scalePercent();
     static std::optional<QString> setScalePercent(int percent);
-    // The four-colour deck; off unless the player chose it.
-    static bool fourColour();
-    static std::optional<QString> setFourColour(bool on);
-    // Cards that glide to their places; off unless the player chose it.
-    static bool smoothMoves();
-    static std::optional<QString> setSmoothMoves(bool on);
-    // The line under the table with the clock and the verdict; off unless chosen.
-    static bool statusLine();
-    static std::optional<QString> setStatusLine(bool on);
-    // A refused move told without a box; off unless chosen.
-    static bool quietRefusal();
-    static std::optional<QString> setQuietRefusal(bool on);
-    // The window over the whole screen; off unless chosen.
-    static bool fullScreen();
-    static std::optional<QString> setFullScreen(bool on);
+    // A switch kept under `key`, as read() gives it.
+    static bool switchOn(const QByteArray& key, bool byDefault = false);
+    static std::optional<QString> setSwitch(const QByteArray& key, bool on);
 
     // Why a settings file that is there cannot be taken (not a regular file,
     // larger than kFileLimit, unreadable), or nothing.

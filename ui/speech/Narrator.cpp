@@ -7,6 +7,7 @@
 #include "Cards.h"
 #include "Game.h"
 #include "MoveRule.h"
+#include "RussianPlural.h"
 #include "ProgramState.h"
 #include "Utf8.h"
 
@@ -25,12 +26,7 @@ QString stock(const Game& game) {
 }
 
 // "1 стопка", "3 стопки", "12 стопок".
-QString piles(int n) {
-    const int lastTwo = n % 100;
-    const int last = n % 10;
-    const char* word = lastTwo >= 11 && lastTwo <= 14 ? "стопок" : last == 1 ? "стопка" : last >= 2 && last <= 4 ? "стопки" : "стопок";
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
-}
+QString piles(int n) { return QString::fromStdString(countOf(n, {"стопка", "стопки", "стопок"})); }
 
 }  // namespace
 
@@ -81,8 +77,8 @@ QString Narrator::position(const Game& game) {
     if (program.InPlay != 1)
         return QStringLiteral("Расклад окончен, на столе %1. Новая игра: F2").arg(piles(pileCount));
     QStringList playable;
-    for (int k = 2; k < table.NextSlot; ++k)
-        if (MoveRule::isLegal(table, k)) playable << QStringLiteral("%1, место %2").arg(nameOf(table.topCard(k))).arg(k);
+    for (const int k : MoveRule::movableSlots(table))
+        playable << QStringLiteral("%1, место %2").arg(nameOf(table.topCard(k))).arg(k);
     QString head = QStringLiteral("%1, на столе %2").arg(stock(game), piles(pileCount));
     head[0] = head[0].toUpper();
     if (!playable.isEmpty()) return QStringLiteral("%1. Можно сыграть: %2").arg(head, playable.join(QStringLiteral("; ")));

@@ -31,10 +31,10 @@ struct Line {
     int x1, y1, x2, y2;
 };
 const Line kLines[] = {
-    {Qt::black, 9585, 0, 9585, 10800},          // Line12
-    {QColor(0, 255, 0), 9600, 0, 9600, 10800},  // Line11
-    {Qt::black, 0, 6480, 15360, 6480},          // Line1
-    {QColor(0, 192, 0), 0, 6500, 15240, 6500},  // Line2
+    {Qt::black, 9585, 0, 9585, 10800},          // right of the table, black
+    {QColor(0, 255, 0), 9600, 0, 9600, 10800},  // beside it, light green
+    {Qt::black, 0, 6480, 15360, 6480},          // below the table, black
+    {QColor(0, 192, 0), 0, 6500, 15240, 6500},  // under it, green
 };
 
 constexpr int kTableWidth = 9585;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainWindow.h"
 
+#include "MenuTable.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -53,7 +55,7 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
     setCentralWidget(scrollArea_);
     connect(table_, &CardTable::markMoved, this, [this](QWidget* picture) { scrollArea_->ensureWidgetVisible(picture, 8, 8); });
 
-    // Form_Load: the sound players are bound (Play), the icon and the card back start afresh.
+    // As the window loads: the sound players are bound (Play), the icon and the card back start afresh.
     boxes_ = std::make_unique<WindowMessages>(*this);
     play_ = new Play(program_, clock, *table_, *boxes_, *this);
     statusLine_ = new StatusLine(*play_, this);
@@ -109,11 +111,14 @@ MainWindow::MainWindow(ProgramState& program, Clock& clock, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+QAction* MainWindow::action(Command command) const { return actions_.at(static_cast<std::size_t>(command)); }
+
 void MainWindow::buildMenus() {
     using Kind = MenuRow::Kind;
     QMenu* menu = nullptr;
     QMenu* submenu = nullptr;
     scales_ = new QActionGroup(this);
+    actions_.assign(kCommandCount, nullptr);
     for (const MenuRow& row : menuRows()) {
         const QString name = QString::fromLatin1(row.name);
         const QString caption = QString::fromUtf8(row.caption);
@@ -172,11 +177,10 @@ void MainWindow::run(Command command) {
     case Command::Scale150:
     case Command::Scale200:
     case Command::ScaleFit: Scale_Click(rowOf(command).choice); break;
-    case Command::FullScreen:
-    case Command::FourColour:
-    case Command::SmoothMoves:
-    case Command::StatusLine:
-    case Command::QuietRefusal: Switch_Click(command); break;
+#define VIRSELLA_SWITCH_CASE(name) case Command::name:
+    VIRSELLA_VIEW_SWITCHES(VIRSELLA_SWITCH_CASE) Switch_Click(command); break;
+#undef VIRSELLA_SWITCH_CASE
+    case Command::Count: break;
     case Command::Help: openHelp(QStringLiteral("Game.html")); break;
     case Command::Story: openHelp(QStringLiteral("Histr.html")); break;
     case Command::About: mnuAbout_Click(); break;
@@ -199,33 +203,16 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::applyPreferences() {
     Preferences::removeStaleTemporaries();
     const Preferences::Choices choices = Preferences::read();
-    for (const ViewSwitch& view : viewSwitches()) setSwitch(view.command, choices.*view.stored);
+    for (const ViewSwitch& view : viewSwitches()) setSwitch(view.command, choices.on(view.key, view.onByDefault));
     // A scale remembered from a larger screen steps down until the window fits this one.
     scale_->remember(choices.scalePercent);
 }
 
 void MainWindow::setSwitch(Command command, bool on) {
     action(command)->setChecked(on);
-    switch (command) {
-    case Command::FullScreen:
-        scale_->setFullScreen(on);
-        if (on) {
-            showFullScreen();
-        } else if (isFullScreen()) {
-            showNormal();
-            // Started in full screen, the window has no size of its own to go back to.
-            scale_->refit();
-        }
-        break;
-    case Command::FourColour: table_->setFourColour(on); break;
-    case Command::SmoothMoves: table_->setSmoothMoves(on); break;
-    case Command::StatusLine:
-        statusLine_->setOn(on);
-        // The window grows by the line, so the table keeps its room.
-        scale_->refit();
-        break;
-    case Command::QuietRefusal: play_->setQuietRefusal(on); break;
-    default: break;
+    if (const ViewSwitch* view = viewSwitch(command)) {
+        SwitchTargets targets{*this, *table_, *play_, *statusLine_, *scale_};
+        view->apply(targets, on);
     }
 }
 
@@ -233,8 +220,7 @@ void MainWindow::setSwitch(Command command, bool on) {
 void MainWindow::Switch_Click(Command command) {
     const bool on = action(command)->isChecked();
     setSwitch(command, on);
-    for (const ViewSwitch& view : viewSwitches())
-        if (view.command == command) tellUnkept(view.store(on));
+    if (const ViewSwitch* view = viewSwitch(command)) tellUnkept(Preferences::setSwitch(view->key, on));
 }
 
 void MainWindow::Scale_Click(int percent) {

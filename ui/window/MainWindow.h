@@ -8,11 +8,10 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
-#include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
-#include "MenuTable.h"
 #include "help/HelpWindow.h"
 #include "solver/DealAnalysis.h"
 
@@ -29,6 +28,8 @@ namespace virsella::ui {
 
 class Announcer;
 class CardTable;
+// The commands of the menus (MenuTable.h); declared here without their values.
+enum class Command : int;
 class Play;
 class StatusLine;
 class WindowMessages;
@@ -44,13 +45,12 @@ public:
     Announcer* announcer() const { return announcer_; }
     Play* play() const { return play_; }
     StatusLine* statusLine() const { return statusLine_; }
-    QAction* action(Command command) const { return actions_[static_cast<std::size_t>(command)]; }
+    QAction* action(Command command) const;
     // 100 (the game's own size), 150 or 200: the table, the window and the
     // dialogs grow by that much. Preferences::kFit: the table fills the window
     // as the player sizes it, never below its own size; the dialogs keep theirs.
     void setScalePercent(int percent);
-    // A switch of the Вид menu (four colours, smooth moves, the status line, a
-    // quiet refusal, full screen) on or off, with its check mark.
+    // A switch of the Вид menu (ViewSwitches) on or off, with its check mark.
     void setSwitch(Command command, bool on);
     // The player's choices kept from the last run.
     void applyPreferences();
@@ -105,7 +105,7 @@ private:
     Announcer* announcer_ = nullptr;
     QPointer<HelpWindow> help_;
     QTimer iconTimer_;
-    std::array<QAction*, kCommandCount> actions_{};
+    std::vector<QAction*> actions_;  // by Command
     QActionGroup* scales_ = nullptr;
     bool shown_ = false;
     bool settingsTold_ = false;

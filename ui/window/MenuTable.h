@@ -10,15 +10,26 @@
 
 namespace virsella::ui {
 
+// The Вид menu's switches, each on or off and kept between runs: a new one is
+// a name here, a row of the menus (MenuTable.cpp) and a row of the switches
+// (ViewSwitches.cpp: its settings key, its default and what it does). The
+// compiler and ViewSwitches' own check catch any one forgotten.
+#define VIRSELLA_VIEW_SWITCHES(X) X(FullScreen) X(FourColour) X(SmoothMoves) X(StatusLine) X(QuietRefusal)
+
 // Every command of the menus; the window finds its action by this value.
-enum class Command {
+// (MainWindow.h declares it without its values, so adding one recompiles only
+// what uses them.)
+#define VIRSELLA_COMMAND_NAME(name) name,
+enum class Command : int {
     New, ChangeR, Hi, ChDesk, Sound, Exit,       // Игра
     Undo, Redo, Hint, Demo, Position, Replay, WinnableGame, Winnable, Analysis, Journal,  // Ход
     Scale100, Scale150, Scale200, ScaleFit,     // Вид → Масштаб
-    FullScreen, FourColour, SmoothMoves, StatusLine, QuietRefusal,  // Вид
     Help, Story, About,                         // ?
+    VIRSELLA_VIEW_SWITCHES(VIRSELLA_COMMAND_NAME)  // Вид
+    Count
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::About) + 1;
+#undef VIRSELLA_COMMAND_NAME
+inline constexpr int kCommandCount = static_cast<int>(Command::Count);
 
 struct MenuRow {
     enum class Kind {

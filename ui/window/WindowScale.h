@@ -27,7 +27,6 @@ public:
     // Remembered from an earlier run: it gives way to a scale the screen holds.
     void remember(int percent);
     int shown() const { return shown_; }
-    bool fitting() const { return fitting_; }
     // The dialogs' scale: the table's, or their own size when the table is fitted.
     double dialogScale() const;
 
