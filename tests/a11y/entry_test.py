@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window belongs to its desktop entry under X11: a dock or task switcher
 # ties a window to its entry by the window's class (WM_CLASS) and the entry's
-# StartupWMClass. It names no desktop file (_KDE_NET_WM_DESKTOP_FILE,
-# _GTK_APPLICATION_ID): KDE's window manager would then show the entry's still
-# icon in the title bar instead of the window's turning heart. Read from the
-# real window on the X server.
+# StartupWMClass. The game names no desktop file itself
+# (_KDE_NET_WM_DESKTOP_FILE, _GTK_APPLICATION_ID): KDE's window manager would
+# then show the entry's still icon in the title bar instead of the window's
+# turning heart. Qt from 6.5 on names it on its own, and then it must be the
+# entry's. Read from the real window on the X server
+# (VIRSELLA_QT_VERSION: the Qt the game is built with).
 #   run.sh entry_test.py GAME_PROGRAM   (VIRSELLA_DESKTOP_ENTRY: the entry's file)
 
 import configparser
@@ -40,8 +42,15 @@ def main():
     if len(names) != 2 or names[1] != wanted:
         print("FAIL: the window's class is not the entry's StartupWMClass")
         return 1
-    if '"' in named:
+    qt = tuple(int(part) for part in os.environ.get("VIRSELLA_QT_VERSION", "6.4.2").split(".")[:2])
+    names_given = re.findall(r'"([^"]*)"', named)
+    entry_name = os.path.basename(os.environ["VIRSELLA_DESKTOP_ENTRY"])[:-len(".desktop")]
+    print("desktop file named:", names_given, "Qt", ".".join(map(str, qt)))
+    if qt < (6, 5) and names_given:
         print("FAIL: the window names a desktop file, and KDE would stop its heart turning:", named.strip())
+        return 1
+    if qt >= (6, 5) and any(name != entry_name for name in names_given):
+        print("FAIL: Qt named a desktop file other than the entry's:", named.strip())
         return 1
     print("entry test passed")
     return 0
