@@ -59,7 +59,7 @@ def wait_for(predicate, what, timeout=30.0, seen=None):
         if found:
             return found
         time.sleep(0.1)
-    fail("timed out waiting for " + what + ("; the windows: %s" % seen() if seen else ""))
+    fail("timed out waiting for " + what + ("; the windows: %s" % (seen(),) if seen else ""))
 
 
 def within(predicate, seconds):
@@ -157,6 +157,9 @@ class GnomeShell(Desktop):
                                         env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
         self.bus = session_bus()
         wait_for(lambda: self._eval_ok("1"), "GNOME Shell to answer in unsafe mode", 60)
+        # The Shell starts into its overview once its start is over; a game
+        # launched before that would find the overview over it, holding the keys.
+        wait_for(lambda: self.eval("!imports.ui.main.layoutManager._startingUp"), "GNOME Shell's start to end", 60)
         # The virtual devices are made once, before the game starts: a key
         # sent through a keyboard made a moment before may be lost.
         self.eval("""(() => { const Clutter = imports.gi.Clutter;
@@ -192,9 +195,12 @@ class GnomeShell(Desktop):
             const context = global.create_app_launch_context(global.get_current_time(), -1);
             for (const [name, value] of Object.entries(%s)) context.setenv(name, value);
             app.app_info.launch([], context);
-            // As a start from the overview's search or grid leaves it.
-            imports.ui.main.overview.hide();
             return true; })()""" % (APP_ID, json.dumps(self.game_env)))
+        # As a start from the overview's search or grid leaves it: the overview
+        # closed, and no longer holding the keys.
+        wait_for(lambda: self.eval("""(() => { const Main = imports.ui.main;
+            if (Main.overview.visible && !Main.overview.animationInProgress) Main.overview.hide();
+            return !Main.overview.visible && Main.modalCount === 0; })()"""), "the overview to close", 30)
 
     def windows(self):
         return self.eval("""(() => {

@@ -23,6 +23,18 @@ def fail(message):
     raise SystemExit("FAIL: " + message)
 
 
+def waits_of(pid):
+    """Where each thread of a process waits, as the kernel tells."""
+    found = []
+    try:
+        for task in os.listdir("/proc/%d/task" % pid):
+            with open("/proc/%d/task/%s/wchan" % (pid, task)) as wchan, open("/proc/%d/task/%s/comm" % (pid, task)) as comm:
+                found.append("%s:%s" % (comm.read().strip(), wchan.read().strip()))
+    except OSError as error:
+        found.append(str(error))
+    return ", ".join(found)
+
+
 def wait_for(predicate, what, timeout=30.0):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -160,7 +172,8 @@ def main():
                 break
             except subprocess.TimeoutExpired:
                 if len(sway.windows()) != 2:
-                    fail("the question closed, yet the game did not quit")
+                    fail("the question closed, yet the game did not quit; its windows: %s; its threads wait in: %s"
+                         % (sway.windows(), waits_of(game.pid)))
                 print("Return did not reach the question; sent again")
         else:
             status = game.wait(timeout=30)
