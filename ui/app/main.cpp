@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "Clock.h"
+#include "ExitWatch.h"
 #include "ProgramState.h"
 #include "GameHome.h"
 #include "Translations.h"
@@ -25,10 +26,16 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("org.virsella.Virsella"));
     if (!virsella::ui::GameHome::enter()) return 1;
     virsella::ui::Translations::install(app);
-    virsella::ProgramState program;
-    virsella::SystemClock clock;
-    virsella::ui::MainWindow window(program, clock);
-    window.applyPreferences();
-    window.show();
-    return app.exec();
+    int status = 0;
+    {
+        virsella::ProgramState program;
+        virsella::SystemClock clock;
+        virsella::ui::MainWindow window(program, clock);
+        window.applyPreferences();
+        window.show();
+        status = app.exec();
+    }
+    // The game is over and its files closed; Qt's own teardown may not hang.
+    virsella::ui::ExitWatch::start(status);
+    return status;
 }
