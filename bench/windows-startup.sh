@@ -10,14 +10,10 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 runs=${1:-15}
 cmake --build build-win --target bench-startup-game bench-startup-minimal >/dev/null
 work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -noreset -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$display
-wineboot --init >/dev/null 2>&1
-wineserver -w
+pids=()
+source scripts/lib/wine.sh
+trap 'stop_wine; kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+start_wine "$work" 1280x800
 # The wine server stays up between runs, as it does on a desktop.
 wineserver -p
 mkdir -p "$work/game" && cp -r data/. "$work/game/"

@@ -7,29 +7,23 @@
 set -euo pipefail
 build=$1 linux_cli=$2 zip=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../../scripts/lib/wine.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/virsella-wine.XXXXXX")
 pids=()
 finish() {
     local status=$?
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    WINEPREFIX=$work/prefix wineserver -k 2>/dev/null || true
+    stop_wine
     wait 2>/dev/null || true
     rm -rf "$work"
     exit "$status"
 }
 trap finish EXIT
 
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-exec 4>"$work/display"
-Xvfb -displayfd 4 -noreset -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 300); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+echo "== a Wine prefix of its own"
+start_wine "$work"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-echo "== a Wine prefix of its own"
-wineboot --init >"$work/wineboot.log" 2>&1
-wineserver -w
 
 echo "== the engine's and the results' tests"
 (cd "$build/bin" && wine engine_tests.exe)
