@@ -167,16 +167,17 @@ def main():
         wait_for(lambda: focused(2), "F5's question, with the keyboard")
         for attempt in range(3):
             sway.keys("-k", "Return")
-            try:
-                status = game.wait(timeout=5)
+            end = time.monotonic() + 5
+            while game.poll() is None and len(sway.windows()) == 2 and time.monotonic() < end:
+                time.sleep(0.1)
+            if game.poll() is not None or len(sway.windows()) != 2:
                 break
-            except subprocess.TimeoutExpired:
-                if len(sway.windows()) != 2:
-                    fail("the question closed, yet the game did not quit; its windows: %s; its threads wait in: %s"
-                         % (sway.windows(), waits_of(game.pid)))
-                print("Return did not reach the question; sent again")
-        else:
+            print("Return did not reach the question; sent again")
+        try:
             status = game.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            fail("the question closed, yet the game did not quit; its windows: %s; its threads wait in: %s"
+                 % (sway.windows(), waits_of(game.pid)))
         errors.seek(0)
         said = errors.read()
         if status != 0:
